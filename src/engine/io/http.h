@@ -1,0 +1,51 @@
+// HTTP requests, over a transport that the engine is given at start and polls once per frame.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/task.h"
+
+namespace orbit {
+
+struct HttpRequest {
+  std::string Method = "GET";
+  std::string Url;
+  std::vector<std::pair<std::string, std::string>> Headers;
+  std::string Body;
+  double Timeout = 60;  // Seconds for the whole exchange.
+  size_t MaxBytes = 64 << 20;
+};
+
+struct HttpResponse {
+  int Status = 0;  // 0 when no answer came.
+  std::string Body;
+  std::string Error;  // Why it failed, which includes a status outside 200 to 299.
+
+  bool Succeeded() const { return Error.empty(); }
+};
+
+class HttpTransport {
+ public:
+  virtual ~HttpTransport() = default;
+
+  // Starts the exchange. `reply` is resolved inside a later Poll, never inside this call.
+  virtual void Start(HttpRequest request, Promise<HttpResponse> reply) = 0;
+  virtual void Poll() = 0;
+  virtual bool IsIdle() const = 0;
+};
+
+namespace Http {
+
+// The real network: certificates are verified, and redirects lead only to http and https.
+std::shared_ptr<HttpTransport> NetworkTransport();
+
+void SetTransport(std::shared_ptr<HttpTransport> transport);
+void Poll();
+
+// The task itself never fails: look at the response. Only http and https addresses are fetched.
+Task<HttpResponse> Send(HttpRequest request);
+
+}  // namespace Http
+}  // namespace orbit

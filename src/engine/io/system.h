@@ -1,0 +1,20 @@
+// What the game asks of the desktop around it: the clipboard, opening addresses and quitting.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace orbit::System {
+
+void CopyToClipboard(const std::string& text);
+
+// Hands an http, https or mailto address to the desktop, without a shell. Any other is refused with a logged error.
+void OpenUrl(const std::string& url);
+// Replaces the desktop as the receiver of the addresses that pass that check.
+void SetUrlOpener(std::function<void(const std::string&)> opener);
+
+// Ends the game after this frame.
+void Quit();
+bool IsQuitting();
+
+}  // namespace orbit::System
