@@ -1,0 +1,28 @@
+// Base of the components that draw something in their node's rectangle.
+#pragma once
+
+#include "engine/scene/node.h"
+
+namespace orbit {
+
+class Painter;
+
+class Graphic : public Component {
+ public:
+  const Color& GetColor() const { return m_Color; }
+  void SetColor(Color color) { m_Color = color; }
+  void SetAlpha(float alpha) { m_Color.A = alpha; }
+
+  // The size that a layout gives it when it may choose, in a space `width` wide.
+  virtual Vec2 PreferredSize(float width) const = 0;
+  virtual void Draw(Painter& painter) = 0;
+
+ protected:
+  // A subclass that builds something of its own calls this first.
+  void Build() override { GetNode().m_Graphic = this; }
+
+ private:
+  Color m_Color = kWhite;
+};
+
+}  // namespace orbit

@@ -1,0 +1,97 @@
+// A scrolling list that holds views only for the cells in sight, and reuses them as it moves.
+#pragma once
+
+#include "engine/core/task.h"
+#include "engine/motion/ease.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/pointer.h"
+
+namespace orbit {
+
+// Base of a list's cells. The list gives a cell its whole breadth, and names its node after its data index.
+class CellView : public Component {
+ public:
+  int DataIndex() const { return m_DataIndex; }
+  // Runs each time the list has handed the cell out and it has been filled, and on RefreshActiveCells.
+  virtual void RefreshCellView() {}
+
+ private:
+  friend class ScrollList;
+
+  int m_DataIndex = -1;
+};
+
+struct ScrollOptions {
+  Axis Direction = Axis::Vertical;
+  float Spacing = 0;
+  float Padding = 0;  // Before the first cell and after the last.
+};
+
+struct Jump {
+  float ScrollerOffset = 0;  // Which point of the view, from 0 at its start to 1...
+  float CellOffset = 0;      // ...meets which point of the cell.
+  bool UseSpacing = true;
+  float Seconds = 0;
+  Ease Easing = Ease::OutQuad;
+};
+
+class ScrollList : public PointerHandler {
+ public:
+  struct Source {
+    std::function<int()> Count;
+    std::function<float(int index)> Size;
+    // Takes a view with GetCell and fills it.
+    std::function<CellView&(int index)> Cell;
+  };
+
+  explicit ScrollList(const ScrollOptions& options = {});
+
+  void SetSource(const Owner& owner, Source source);
+
+  // The source of a list whose cells are all alike: `fill(cell, index)` shows an item. T::kSize is a cell's length.
+  template <class T>
+  void Feed(const Owner& owner, std::function<int()> count, std::function<void(T&, int)> fill) {
+    SetSource(owner, {std::move(count), [](int) { return T::kSize; },
+                      [this, fill](int index) -> CellView& {
+                        T& cell = GetCell<T>();
+                        fill(cell, index);
+                        return cell;
+                      }});
+  }
+
+  // For a source's Cell: a spare view of this class and variant, or a new T(args...). Its DataIndex is set.
+  template <class T, class... Args>
+  T& GetCell(int variant = 0, Args... args) {
+    return static_cast<T&>(
+        TakeCell(TypeName<T>(), variant, [&](Node& node) -> CellView* { return node.Attach<T>(args...); }));
+  }
+
+  // Asks the source anew, and goes to a position from 0 (the start) to 1 (the end).
+  void Reload(float normalizedPosition = 0);
+  void RefreshActiveCells();
+
+  float ScrollPosition() const;
+  float NormalizedPosition() const;
+  // The first and the last cell in sight, and the cell at a scroll position.
+  int StartDataIndex() const;
+  int EndDataIndex() const;
+  int DataIndexAt(float position) const;
+  // The view of a cell in sight, or null.
+  CellView* ActiveCell(int index) const;
+
+  // An index outside the list means the nearest end. A drag or a later jump ends the jump early; the task is then
+  // done as well.
+  Task<> JumpTo(int index, Jump jump = {});
+  // Whether the player may scroll.
+  void SetScrollable(bool scrollable);
+
+  // Once for each new view, before it is first filled: the place to subscribe to its buttons.
+  const Signal<CellView&>& OnCellCreated() const;
+  const Signal<CellView&, bool>& OnCellVisibilityChanged() const;
+  const Signal<float>& OnScrolled() const;
+
+ private:
+  CellView& TakeCell(std::string_view type, int variant, const std::function<CellView*(Node&)>& make);
+};
+
+}  // namespace orbit
