@@ -1,0 +1,92 @@
+#include "data/asset_data_manager.h"
+
+#include "data/card_data.h"
+#include "data/core_data.h"
+#include "data/event_data.h"
+#include "data/planet_data.h"
+#include "data/shop_data.h"
+#include "data/table_cache.h"
+#include "engine/io/files.h"
+#include "foundation/debug_x.h"
+
+namespace orbit::AssetDataManager {
+namespace {
+
+struct TableFile {
+  std::string_view Name;
+  void (*LoadJson)(std::string_view jsonText);
+  AssetTable* Table;
+};
+
+template <class T>
+constexpr TableFile File(std::string_view name) {
+  return {name, &LoadJson<T>, &AssetMap<T>};
+}
+
+constexpr TableFile kTables[] = {
+    File<LocaleData>("locale"),
+    File<ProfileData>("profile_image"),
+    File<LevelData>("level"),
+    File<SuperBetData>("super_bet"),
+    File<CardData>("card"),
+    File<CardCollectionData>("card_collection"),
+    File<CardCollectionRewardData>("card_collection_reward"),
+    File<CardPackData>("card_pack"),
+    File<MinionData>("minion"),
+    File<PlanetData>("planet"),
+    File<PlanetPartData>("planet_parts"),
+    File<ProductData>("shop"),
+    File<DailyBonusLevelData>("daily_bonus_level_map"),
+    File<DailyBonusData>("daily_bonus"),
+    File<PackageData>("package"),
+    File<EventData>("event"),
+    File<EventNormalPackageData>("event_package"),
+    File<EventRandomPackageData>("event_package_random"),
+    File<EventSymbolData>("event_symbol"),
+    File<EventSymbolRuleData>("event_symbol_rule"),
+    File<EventStarRaceRewardData>("event_star_race"),
+    File<EventDailyRewardData>("event_daily_reward"),
+    File<EventRewardCalendarData>("event_reward_calendar"),
+    File<EventPlanetMasterData>("event_planet_master"),
+    File<ShareLinkData>("share_image"),
+};
+
+TableCache g_Cache;
+bool g_IsLoaded = false;
+
+Task<bool> LoadTable(TableFile table) {
+  const std::string file = fmt::format("{}.json", table.Name);
+  const std::optional<std::string> text = co_await g_Cache.Read(file);
+  if (!text) co_return false;
+  try {
+    table.LoadJson(*text);
+    co_return true;
+  } catch (const std::exception& failure) {
+    DebugX::LogError("Cannot read the table {}: {}", file, failure.what());
+    g_Cache.Discard(file);
+    co_return false;
+  }
+}
+
+}  // namespace
+
+void Load(const std::string& host, const std::string& serverName) {
+  g_Cache.SetSource(host + "gamedata", Files::DataFolder() / "datas" / serverName);
+}
+
+Task<bool> Load() {
+  co_await g_Cache.Update();
+  g_IsLoaded = false;
+  for (const TableFile& table : kTables) *table.Table = {};
+
+  std::vector<Task<bool>> loads;
+  for (const TableFile& table : kTables) loads.push_back(LoadTable(table));
+  bool hasEveryTable = true;
+  for (const Task<bool>& load : loads) hasEveryTable &= co_await load;
+  g_IsLoaded = true;
+  co_return hasEveryTable;
+}
+
+bool IsLoaded() { return g_IsLoaded; }
+
+}  // namespace orbit::AssetDataManager

@@ -1,0 +1,121 @@
+#include "data/table_cache.h"
+
+#include "engine/core/time.h"
+#include "engine/io/files.h"
+#include "engine/io/http.h"
+#include "foundation/debug_x.h"
+#include "foundation/json_extensions.h"
+
+namespace orbit {
+namespace {
+
+constexpr char kVersionList[] = "dbList.json";
+constexpr char kVersionsHeld[] = "version.json";
+constexpr double kDownloadSeconds = 120;
+
+// Tenths of a microsecond since the year 1: a version that no cache on the way has seen.
+int64_t Ticks() { return static_cast<int64_t>((Time::Utc() + 62'135'596'800.0) * 1e7); }
+
+OrderedMap<int> ReadVersionsHeld(const std::filesystem::path& file) {
+  try {
+    return Require<OrderedMap<int>>(Json::parse(Files::Read(file).value_or("{}")));
+  } catch (const std::exception& failure) {
+    DebugX::LogError("Cannot read {}: {}", file.string(), failure.what());
+    return {};
+  }
+}
+
+bool Write(const std::filesystem::path& file, std::string_view text) {
+  try {
+    Files::WriteAtomically(file, text);
+    return true;
+  } catch (const std::exception& failure) {
+    DebugX::LogError(failure.what());
+    return false;
+  }
+}
+
+bool IsJsonArray(const std::string& text) {
+  const size_t first = text.find_first_not_of(" \t\r\n\xEF\xBB\xBF");
+  return first != text.npos && text[first] == '[' && Json::accept(text);
+}
+
+}  // namespace
+
+void TableCache::SetSource(std::string uri, std::filesystem::path cachePath) {
+  if (cachePath != m_CachePath) m_VersionMap.reset();
+  m_Uri = std::move(uri);
+  m_CachePath = std::move(cachePath);
+}
+
+Task<> TableCache::Update() {
+  co_await LoadVersions();
+  if (m_VersionMap) co_await Download();
+}
+
+Task<std::optional<std::string>> TableCache::Read(std::string name) const {
+  if (auto text = Files::Read(m_CachePath / name)) co_return text;
+  co_return co_await Get(name, Ticks());
+}
+
+void TableCache::Discard(const std::string& name) const {
+  std::error_code ignored;
+  std::filesystem::remove(m_CachePath / name, ignored);
+}
+
+Task<> TableCache::LoadVersions() {
+  const std::optional<std::string> text = co_await Get(kVersionList, Ticks());
+  if (!text) co_return;
+  const OrderedMap<int> held = ReadVersionsHeld(m_CachePath / kVersionsHeld);
+  try {
+    std::vector<Version> versions;
+    for (const auto& [name, entry] : Require<OrderedMap<Json>>(Json::parse(*text))) {
+      if (name == "DBVersion") continue;
+      if (!Files::IsPlainName(name) || name == kVersionsHeld) {
+        DebugX::LogError("Refused the table name {}", Json(name).dump());
+        continue;
+      }
+      const auto numbers = Require<std::vector<int>>(entry);
+      const auto found = std::ranges::find(held, name, &OrderedMap<int>::value_type::first);
+      std::error_code ignored;
+      const bool isHeld = found != held.end() && std::filesystem::exists(m_CachePath / name, ignored);
+      versions.push_back({isHeld ? found->second : -1, numbers.at(0), numbers.at(1), name});
+    }
+    m_VersionMap = std::move(versions);
+  } catch (const std::exception& failure) {
+    DebugX::LogError("Cannot read {}: {}", kVersionList, failure.what());
+  }
+}
+
+Task<> TableCache::Download() {
+  // A copy, because another update may replace the map while this one waits.
+  std::vector<Version> versions = *m_VersionMap;
+  for (Version& version : versions) {
+    if (version.Hash == version.Next) continue;
+    const std::optional<std::string> text = co_await Get(version.Name, version.Next);
+    if (!text) continue;
+    if (!IsJsonArray(*text)) {
+      DebugX::LogError("The download of {} is not a table", version.Name);
+    } else if (Write(m_CachePath / version.Name, *text)) {
+      version.Hash = version.Next;
+    }
+  }
+  m_VersionMap = std::move(versions);
+  DownloadComplete();
+}
+
+void TableCache::DownloadComplete() const {
+  Json held = Json::object();
+  for (const Version& version : *m_VersionMap) held[version.Name] = version.Hash;
+  Write(m_CachePath / kVersionsHeld, held.dump(2));
+}
+
+Task<std::optional<std::string>> TableCache::Get(std::string name, int64_t version) const {
+  HttpResponse response =
+      co_await Http::Send({.Url = fmt::format("{}/{}?v={}", m_Uri, name, version), .Timeout = kDownloadSeconds});
+  if (response.Succeeded()) co_return std::move(response.Body);
+  DebugX::LogError("Cannot download {}: {}", name, response.Error);
+  co_return std::nullopt;
+}
+
+}  // namespace orbit

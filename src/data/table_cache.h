@@ -1,0 +1,42 @@
+// The folder on the device that mirrors the content server's table files, fetching only those whose version changed.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/task.h"
+
+namespace orbit {
+
+// Whatever goes wrong here is logged and passed over: an older table is better than none.
+class TableCache {
+ public:
+  void SetSource(std::string uri, std::filesystem::path cachePath);
+
+  Task<> Update();
+  // From the folder if the file is there, otherwise straight from the server.
+  Task<std::optional<std::string>> Read(std::string name) const;
+  // Has the next update fetch a file again that turned out to be damaged.
+  void Discard(const std::string& name) const;
+
+ private:
+  struct Version {
+    int Hash = -1;  // The version held.
+    int Next = 0;   // The version on the server.
+    int Volume = 0;
+    std::string Name;
+  };
+
+  Task<> LoadVersions();
+  Task<> Download();
+  void DownloadComplete() const;
+  Task<std::optional<std::string>> Get(std::string name, int64_t version) const;
+
+  std::string m_Uri;
+  std::filesystem::path m_CachePath;
+  std::optional<std::vector<Version>> m_VersionMap;  // Nothing until a version list has been read.
+};
+
+}  // namespace orbit

@@ -1,0 +1,133 @@
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <map>
+#include <stdexcept>
+
+#include "engine/io/http.h"
+
+namespace orbit {
+namespace {
+
+constexpr long kMaxRedirects = 5;
+constexpr long kStallSeconds = 20;
+// Each frame reads only so many buffers, so their size bounds the speed of a download.
+constexpr long kBufferBytes = 256 << 10;
+
+// One request and what has arrived of its answer.
+class Exchange {
+ public:
+  Exchange(HttpRequest request, Promise<HttpResponse> reply)
+      : m_Request(std::move(request)), m_Reply(std::move(reply)) {
+    if (!m_Handle) throw std::bad_alloc();
+    for (const auto& [name, value] : m_Request.Headers) AddHeader(name + ": " + value);
+    AddHeader("Expect:");
+    Set(CURLOPT_HTTPHEADER, m_Headers);
+    Set(CURLOPT_URL, m_Request.Url.c_str());
+    Set(CURLOPT_PROTOCOLS_STR, "http,https");
+    Set(CURLOPT_REDIR_PROTOCOLS_STR, m_Request.Url.starts_with("https") ? "https" : "http,https");
+    Set(CURLOPT_FOLLOWLOCATION, 1L);
+    Set(CURLOPT_MAXREDIRS, kMaxRedirects);
+    Set(CURLOPT_SSL_VERIFYPEER, 1L);
+    Set(CURLOPT_SSL_VERIFYHOST, 2L);
+    Set(CURLOPT_NOSIGNAL, 1L);
+    Set(CURLOPT_TIMEOUT_MS, std::max(static_cast<long>(m_Request.Timeout * 1000), 1L));
+    Set(CURLOPT_LOW_SPEED_LIMIT, 1L);
+    Set(CURLOPT_LOW_SPEED_TIME, kStallSeconds);
+    Set(CURLOPT_BUFFERSIZE, kBufferBytes);
+    Set(CURLOPT_WRITEFUNCTION, &Receive);
+    Set(CURLOPT_WRITEDATA, this);
+    // A proxy's loopback is not this machine's.
+    if (m_Request.Url.starts_with("http://127.0.0.1:")) Set(CURLOPT_PROXY, "");
+    if (m_Request.Method == "POST") {
+      Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(m_Request.Body.size()));
+      Set(CURLOPT_POSTFIELDS, m_Request.Body.data());
+    }
+  }
+  Exchange(const Exchange&) = delete;
+  ~Exchange() {
+    curl_easy_cleanup(m_Handle);
+    curl_slist_free_all(m_Headers);
+  }
+
+  CURL* Handle() const { return m_Handle; }
+
+  void Finish(CURLcode result) {
+    long status = 0;
+    curl_easy_getinfo(m_Handle, CURLINFO_RESPONSE_CODE, &status);
+    HttpResponse response{.Status = static_cast<int>(status)};
+    if (result == CURLE_OK) {
+      response.Body = std::move(m_Body);
+    } else {
+      response.Error = result == CURLE_WRITE_ERROR ? "The answer is too large" : curl_easy_strerror(result);
+    }
+    m_Reply.Resolve(std::move(response));
+  }
+
+ private:
+  template <class Value>
+  void Set(CURLoption option, Value value) {
+    curl_easy_setopt(m_Handle, option, value);
+  }
+
+  void AddHeader(const std::string& line) { m_Headers = curl_slist_append(m_Headers, line.c_str()); }
+
+  static size_t Receive(char* bytes, size_t, size_t count, void* exchange) {
+    Exchange& self = *static_cast<Exchange*>(exchange);
+    if (self.m_Body.size() + count > self.m_Request.MaxBytes) return 0;
+    self.m_Body.append(bytes, count);
+    return count;
+  }
+
+  HttpRequest m_Request;
+  Promise<HttpResponse> m_Reply;
+  CURL* m_Handle = curl_easy_init();
+  curl_slist* m_Headers = nullptr;
+  std::string m_Body;
+};
+
+class CurlTransport : public HttpTransport {
+ public:
+  CurlTransport() {
+    if (curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK) m_Multi = curl_multi_init();
+    if (!m_Multi) throw std::runtime_error("Cannot start the HTTP client");
+  }
+
+  ~CurlTransport() override {
+    for (const auto& [handle, exchange] : m_Exchanges) curl_multi_remove_handle(m_Multi, handle);
+    m_Exchanges.clear();
+    curl_multi_cleanup(m_Multi);
+    curl_global_cleanup();
+  }
+
+  void Start(HttpRequest request, Promise<HttpResponse> reply) override {
+    auto exchange = std::make_unique<Exchange>(std::move(request), std::move(reply));
+    CURL* handle = exchange->Handle();
+    m_Exchanges.emplace(handle, std::move(exchange));
+    curl_multi_add_handle(m_Multi, handle);
+  }
+
+  void Poll() override {
+    if (IsIdle()) return;
+    int count = 0;
+    curl_multi_perform(m_Multi, &count);
+    while (const CURLMsg* message = curl_multi_info_read(m_Multi, &count)) {
+      const CURLcode result = message->data.result;
+      const auto finished = m_Exchanges.extract(message->easy_handle);
+      curl_multi_remove_handle(m_Multi, finished.key());
+      finished.mapped()->Finish(result);
+    }
+  }
+
+  bool IsIdle() const override { return m_Exchanges.empty(); }
+
+ private:
+  CURLM* m_Multi = nullptr;
+  std::map<CURL*, std::unique_ptr<Exchange>> m_Exchanges;
+};
+
+}  // namespace
+
+std::shared_ptr<HttpTransport> Http::NetworkTransport() { return std::make_shared<CurlTransport>(); }
+
+}  // namespace orbit

@@ -1,0 +1,86 @@
+#include "engine/io/prefs.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/json.h"
+#include "engine/core/log.h"
+#include "engine/io/files.h"
+
+namespace orbit::Prefs {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Store {
+  fs::path File;
+  Json Values = Json::object();
+  bool IsChanged = false;
+};
+
+Store& Get() {
+  static Store& store = *new Store;
+  return store;
+}
+
+// The file may hold a guest's only credential, so it is kept for whoever can mend it.
+bool SetAside(const fs::path& file) {
+  std::error_code error;
+  fs::path aside;
+  for (int number = 1; aside.empty() || fs::exists(aside, error); ++number) {
+    aside = fmt::format("{}.unreadable-{}", file.string(), number);
+  }
+  fs::rename(file, aside, error);
+  Log::Error(fmt::format("The stored settings in {} cannot be read; {}", file.string(),
+                         error ? "nothing will be stored in this run" : "they are now in " + aside.string()));
+  return !error;
+}
+
+void Set(const std::string& key, Json value) {
+  Json& stored = Get().Values[key];
+  if (stored == value) return;
+  stored = std::move(value);
+  Get().IsChanged = true;
+}
+
+}  // namespace
+
+void Open(fs::path file) {
+  Get() = {.File = file};
+  std::error_code error;
+  if (!fs::exists(file, error) && !error) return;
+  Json values = Json::parse(Files::Read(file).value_or(""), nullptr, false);
+  if (values.is_object()) {
+    Get().Values = std::move(values);
+  } else if (!SetAside(file)) {
+    Get().File.clear();
+  }
+}
+
+void Save() {
+  Store& store = Get();
+  if (!store.IsChanged || store.File.empty()) return;
+  Log::Guarded([&] {
+    Files::WriteAtomically(store.File, store.Values.dump(2, ' ', false, Json::error_handler_t::replace));
+    store.IsChanged = false;
+  });
+}
+
+int GetInt(const std::string& key, int defaultValue) {
+  const auto found = Get().Values.find(key);
+  return found != Get().Values.end() && found->is_number_integer() ? found->get<int>() : defaultValue;
+}
+
+void SetInt(const std::string& key, int value) { Set(key, value); }
+
+std::string GetString(const std::string& key, const std::string& defaultValue) {
+  const auto found = Get().Values.find(key);
+  return found != Get().Values.end() && found->is_string() ? found->get<std::string>() : defaultValue;
+}
+
+void SetString(const std::string& key, const std::string& value) { Set(key, value); }
+
+void DeleteKey(const std::string& key) {
+  if (Get().Values.erase(key) > 0) Get().IsChanged = true;
+}
+
+}  // namespace orbit::Prefs
