@@ -1,0 +1,63 @@
+#include "platform/standin/messaging_standin.h"
+
+#include <thread>
+
+#include "engine/core/time.h"
+#include "engine/io/http.h"
+#include "engine/io/prefs.h"
+
+namespace orbit {
+namespace {
+
+constexpr char kPushToken[] = "Sandbox_PushToken";
+constexpr double kPollSeconds = 5;
+
+// Waiting for the thread fixes the frame in which its call lands, so that a run replays exactly.
+void OnAnotherThread(const std::function<void()>& function) { std::thread(function).join(); }
+
+}  // namespace
+
+void MessagingStandin::SetListener(MessagingListener listener) {
+  m_Listener = std::move(listener);
+  Every(m_Polling.Renew(), kPollSeconds, [this] { Collect(); });
+}
+
+Task<DependencyStatus> MessagingStandin::CheckDependencies() {
+  do {
+    co_await NextFrame();
+  } while (IsSilent);
+  co_return IsFailing ? DependencyStatus::Missing : DependencyStatus::Available;
+}
+
+Task<std::string> MessagingStandin::GetToken() {
+  co_await RoundTrip();
+  m_Token = Prefs::GetString(kPushToken);
+  if (m_Token.empty()) IssueToken(UniqueText());
+  co_return m_Token;
+}
+
+void MessagingStandin::IssueToken(std::string token) {
+  m_Token = std::move(token);
+  Prefs::SetString(kPushToken, m_Token);
+  Prefs::Save();
+  if (m_Listener.OnToken) OnAnotherThread([this] { m_Listener.OnToken(m_Token); });
+}
+
+void MessagingStandin::Deliver(Json data) const {
+  if (m_Listener.OnMessage) OnAnotherThread([&] { m_Listener.OnMessage({"sandbox", std::move(data)}); });
+}
+
+Task<> MessagingStandin::Collect() {
+  const std::string url = SandboxUrl("/push?token=" + m_Token);
+  if (IsFailing || m_IsCollecting || m_Token.empty() || url.empty()) co_return;
+  m_IsCollecting = true;
+  const HttpResponse response = co_await Http::Send({.Url = url, .Timeout = kPollSeconds});
+  m_IsCollecting = false;
+
+  // A server that is down, or is no sandbox, has no messages; that is not worth a line in the log.
+  const Json messages = Json::parse(response.Body, nullptr, false);
+  if (!response.Succeeded() || !messages.is_array()) co_return;
+  for (const Json& data : messages) Deliver(data);
+}
+
+}  // namespace orbit
