@@ -28,7 +28,7 @@ class Page:
             width, height = _cell(picture)
             source = np.asarray(Image.open(picture.path()))
             padding = (MARGIN, height - MARGIN - source.shape[0]), (MARGIN, width - MARGIN - source.shape[1]), (0, 0)
-            pixels[y - MARGIN:y - MARGIN + height, x - MARGIN:x - MARGIN + width] = np.pad(bleed(source), padding, "edge")
+            pixels[y - MARGIN:y - MARGIN + height, x - MARGIN:x - MARGIN + width] = np.pad(source, padding, "edge")
         return paint.encode(Image.fromarray(pixels))
 
 
@@ -46,24 +46,6 @@ def pack(pictures):
         page, waiting = min(attempts, key=lambda attempt: (len(attempt[1]), attempt[0].size[0] * attempt[0].size[1]))
         pages.append(page)
     return pages
-
-
-def bleed(pixels):
-    """Gives transparent pixels the colour of the visible ones near them, which filtering would otherwise darken."""
-    weight = pixels[..., 3:].astype(np.float32)
-    colour = _spread(np.concatenate([pixels[..., :3] * weight, weight], axis=2))
-    return np.concatenate([np.where(weight > 0, pixels[..., :3], colour.round()), weight], axis=2).astype(np.uint8)
-
-
-def _spread(weighted):
-    height, width = weighted.shape[:2]
-    weight = weighted[..., 3:]
-    colour = weighted[..., :3] / np.maximum(weight, 1e-6)
-    if weight.all() or height * width == 1:
-        return colour
-    even = np.pad(weighted, ((0, height % 2), (0, width % 2), (0, 0)))
-    halved = even[::2, ::2] + even[1::2, ::2] + even[::2, 1::2] + even[1::2, 1::2]
-    return np.where(weight > 0, colour, _spread(halved).repeat(2, 0).repeat(2, 1)[:height, :width])
 
 
 def _cell(picture):

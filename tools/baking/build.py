@@ -4,7 +4,7 @@ import os
 from collections import defaultdict
 from concurrent.futures import ProcessPoolExecutor
 
-from . import atlas, cache, catalog, packages, paint, recipe, sounds
+from . import atlas, cache, catalog, content, packages, paint, recipe, sounds
 from .recipe import RecipeError, blame
 from .sprites import SpriteBook
 
@@ -24,6 +24,7 @@ def bake(root, client, server):
         for line in recipe.read(file):
             book.add(_atlas_of(file), line)
     data = [entry for file in sorted((sources / "data").glob("*.json")) for entry in _read_data(file)]
+    data += content.add(book, sources / "content", root / "sandbox/tables")
     for entry in data:
         home(entry["labels"]).add(entry["address"], "data", entry["labels"], data=entry["data"])
 

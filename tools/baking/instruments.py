@@ -75,6 +75,10 @@ def _keys(note):
     return _sine(note.turns + 0.2 * np.exp(-note.time / 0.25) * _sine(note.turns)) * np.exp(-note.time / 0.7) * 0.8
 
 
+def _drum(note):
+    return np.tanh(1.5 * _sine(note.turns + 3 * (1 - np.exp(-note.time / 0.018)))) * np.exp(-note.time / 0.07)
+
+
 # Name: the voice, and the seconds for which it rings on after the note's end.
 VOICES = {
     "pop": (lambda n: _struck(n, (1, 1, n.length), (2, 0.15, n.length / 2)), 0.04),
@@ -89,7 +93,7 @@ VOICES = {
     "flute": (_flute, 0.08),
     "brass": (_brass, 0.09),
     "pad": (_pad, 0.45),
-    "drum": (lambda n: np.tanh(1.5 * _sine(n.turns + 3 * (1 - np.exp(-n.time / 0.018)))) * np.exp(-n.time / 0.07), 0.15),
+    "drum": (_drum, 0.15),
     "snare": (lambda n: _band(n, 2) * np.exp(-n.time / 0.045), 0.1),
     "shaker": (lambda n: _band(n, 0.7) * _rise(n.time, 0.008) * np.exp(-n.time / 0.022), 0.04),
     "cymbal": (lambda n: 0.6 * _band(n, 1) * np.exp(-n.time / 0.3), 0.7),

@@ -26,6 +26,7 @@ class Stroke:
     rotate: float = 0
     flip: bool = False
     stand: bool = False
+    sphere: bool = False
     alpha: float = 1
     hue: float = 0
     tint: palette.Tone = None
@@ -49,7 +50,7 @@ class Picture:
         canvas = Image.new("RGBA", [OVERSAMPLE * side for side in self.pixels])
         for stroke in self.strokes:
             _lay(canvas, stroke, scale)
-        return encode(canvas.convert("RGBa").reduce(OVERSAMPLE).convert("RGBA"), level=1)
+        return encode(_bled(canvas.convert("RGBa").reduce(OVERSAMPLE).convert("RGBA")), level=3)
 
 
 @dataclass(frozen=True)
@@ -71,6 +72,25 @@ def encode(image, level=6):
     return buffer.getvalue()
 
 
+def _bled(image):
+    """Gives transparent pixels the colour of the visible ones near them, which filtering would otherwise darken."""
+    pixels = np.asarray(image)
+    weight = pixels[..., 3:].astype(np.float32)
+    colour = _spread(np.concatenate([pixels[..., :3] * weight, weight], axis=2))
+    return Image.fromarray(np.concatenate([colour.round(), weight], axis=2).astype(np.uint8))
+
+
+def _spread(weighted):
+    height, width = weighted.shape[:2]
+    weight = weighted[..., 3:]
+    colour = weighted[..., :3] / np.maximum(weight, 1e-6)
+    if weight.all() or height * width == 1:
+        return colour
+    even = np.pad(weighted, ((0, height % 2), (0, width % 2), (0, 0)))
+    halved = even[::2, ::2] + even[1::2, ::2] + even[::2, 1::2] + even[1::2, 1::2]
+    return np.where(weight > 0, colour, _spread(halved).repeat(2, 0).repeat(2, 1)[:height, :width])
+
+
 def _rasterise(svg, pixels):
     run = subprocess.run(["rsvg-convert", "-w", str(pixels[0]), "-h", str(pixels[1])], input=svg.encode(),
                          capture_output=True)
@@ -87,6 +107,8 @@ def _lay(canvas, stroke, scale):
         image = ImageOps.contain(Image.open(Icon(stroke.content).path()), box, Image.LANCZOS)
     else:
         image = _lettering(stroke.content, box, stroke.fill or palette.TONES["white"])
+    if stroke.sphere:
+        image = _wrapped(image)
     lift = image.height / 2 if stroke.stand else 0
     image = _finish(_recolour(image, stroke), stroke, scale)
     left = (canvas.width - image.width) / 2 + stroke.x * scale
@@ -108,6 +130,17 @@ def _lettering(text, box, tone):
     image = ImageOps.colorize(Image.linear_gradient("L").resize(mask.size), tone.top, tone.bottom)
     image.putalpha(mask)
     return image
+
+
+def _wrapped(image):
+    """A square picture wrapped around the near half of a ball."""
+    half = image.width / 2
+    y, x = (np.mgrid[:image.width, :image.width].astype(np.float32) + 0.5) / half - 1
+    radius = np.maximum(np.hypot(x, y), 1e-6)
+    reach = np.arcsin(np.minimum(radius, 1)) / (np.pi / 2) / radius * (half - 1)
+    pixels = np.asarray(image)[(y * reach + half).astype(int), (x * reach + half).astype(int)]
+    pixels[..., 3] = np.clip((1 - radius) * half, 0, 1) * 255
+    return Image.fromarray(pixels)
 
 
 def _recolour(image, stroke):

@@ -34,10 +34,12 @@ def blame(origin):
         raise RecipeError(f"{origin}: {error}") from error
 
 
-def read(path):
-    """A line starting with `default` gives options to the recipes below it; an indented line continues the last."""
+def read(path, fields=None):
+    """The recipes of a list, with the given fields put in wherever it says `{name}`."""
+    with blame(path):
+        text = path.read_text() if fields is None else path.read_text().format_map(fields)
     statements = []
-    for number, line in enumerate(path.read_text().splitlines(), 1):
+    for number, line in enumerate(text.splitlines(), 1):
         if not line.strip() or line.lstrip().startswith("#"):
             continue
         if line[0].isspace() and statements:
@@ -50,11 +52,11 @@ def read(path):
         if first == "default":
             defaults = _options(rest)
         else:
-            recipes.append(parse(origin, text, defaults))
+            recipes.append(_parse(origin, text, defaults))
     return recipes
 
 
-def parse(origin, text, defaults=None):
+def _parse(origin, text, defaults):
     words = _WORD.findall(text)
     if "=" not in words[1:-1]:
         raise RecipeError(f"{origin}: expected `address [options] = layers`")
@@ -68,7 +70,7 @@ def parse(origin, text, defaults=None):
     if not all(groups):
         raise RecipeError(f"{origin}: a `+` needs a layer on each side")
     layers = [Layer(group[0], _options(group[1:])) for group in groups]
-    return Recipe(origin, words[0], {**(defaults or {}), **_options(words[1:split])}, layers)
+    return Recipe(origin, words[0], {**defaults, **_options(words[1:split])}, layers)
 
 
 def value(text):

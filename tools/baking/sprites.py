@@ -32,14 +32,14 @@ class SpriteBook:
     def add(self, atlas, recipe):
         with blame(recipe.origin):
             options = recipe.options
-            check_options(options, ("size", "border", "labels", "density"))
+            check_options(options, ("size", "border", "labels", "density", "atlas"))
             if recipe.address in self.sprites:
                 raise RecipeError(f"{recipe.address} is already at {self.sprites[recipe.address].origin}")
             size = _size(options)
             border = _border(options.get("border"), size)
             labels = list(as_tuple(options.get("labels", ())))
-            self.sprites[recipe.address] = Sprite(recipe.origin, recipe.address, atlas, labels, size, border,
-                                                  self.picture(recipe))
+            self.sprites[recipe.address] = Sprite(recipe.origin, recipe.address, options.get("atlas", atlas), labels,
+                                                  size, border, self.picture(recipe))
 
     def picture(self, recipe):
         if recipe.layers[0].source.startswith("&"):

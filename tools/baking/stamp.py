@@ -4,7 +4,7 @@ from pathlib import Path
 
 from . import cache
 
-SOURCES = ("assets/**/*", "tools/baking/*.py", "sandbox/content/*.json")
+SOURCES = ("assets/**/*", "tools/baking/*.py", "sandbox/tables/*.json")
 
 
 class Stamp:
