@@ -41,17 +41,17 @@ struct AttributionSettings : Record {
   std::vector<int64_t> AppSecret = Key("appSecret");  // Its id and four numbers.
   TextMap LoginTokens = KeyOr<TextMap>(
       "loginTokens", {{"Google", "b3vzk9"}, {"Apple", "m7hcx4"}, {"Facebook", "d2fwj6"}, {"Guest", "q8rtw2"}});
-  TextMap EnterTokens = KeyOr<TextMap>(
+  TextMap EnterLogTable = KeyOr<TextMap>(
       "enterTokens", {{"FirstOpen", "b5kq2m"}, {"Splash", "r8tz1w"}, {"TurmsAgress", "h2vy7c"}, {"Intro", "p9dx3n"}});
-  TextMap TutorialTokens = KeyOr<TextMap>("tutorialTokens", {{"TutorialStart", "s4wk8e"},
-                                                             {"TutorialPlanetUpgrade", "u6mq0z"},
-                                                             {"TutorialSlotSpin1", "c1rb5t"},
-                                                             {"TutorialSlotAttack", "y7gn2f"},
-                                                             {"TutorialSlotSpin2", "e3ha9v"},
-                                                             {"TutorialSlotSpin3", "w0ju4k"},
-                                                             {"TutorialSlotSpin4", "z5lc6p"},
-                                                             {"TutorialSlotRaid", "f8xe1s"},
-                                                             {"TutorialEnd", "t2ko7b"}});
+  TextMap TutorialLogTable = KeyOr<TextMap>("tutorialTokens", {{"TutorialStart", "s4wk8e"},
+                                                               {"TutorialPlanetUpgrade", "u6mq0z"},
+                                                               {"TutorialSlotSpin1", "c1rb5t"},
+                                                               {"TutorialSlotAttack", "y7gn2f"},
+                                                               {"TutorialSlotSpin2", "e3ha9v"},
+                                                               {"TutorialSlotSpin3", "w0ju4k"},
+                                                               {"TutorialSlotSpin4", "z5lc6p"},
+                                                               {"TutorialSlotRaid", "f8xe1s"},
+                                                               {"TutorialEnd", "t2ko7b"}});
 };
 
 struct Settings : Record {
