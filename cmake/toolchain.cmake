@@ -15,6 +15,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers "SHELL:-Xclang -fno-pch-timestamp"
                     -fdebug-compilation-dir=.)
 add_link_options(-fuse-ld=lld-19)
+# The standard library here calls a deprecated function of its own inside std::stable_sort.
+add_compile_options(-Wno-deprecated-declarations)
 if(ORBIT_CHECK)
   add_compile_options(-Werror -fsanitize=address,undefined -fno-sanitize=vptr,function -fno-sanitize-recover=all
                       -fno-omit-frame-pointer)

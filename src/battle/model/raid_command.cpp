@@ -1,0 +1,18 @@
+#include "battle/model/raid_command.h"
+
+#include "battle/model/raid_manager.h"
+#include "event/model/event_manager.h"
+#include "network/network_manager.h"
+#include "slot/model/user_manager.h"
+
+namespace orbit::RaidCommand {
+
+Task<> Raid() {
+  co_await NetworkManager::Instance().Request(1801, nullptr, [](const Json& result) {
+    UserManager::Instance().Set(result, true);
+    RaidManager::Instance().Set(result);
+    EventManager::Instance().Set(result);
+  });
+}
+
+}  // namespace orbit::RaidCommand

@@ -1,0 +1,27 @@
+// A planet outside the chain of levels, which the player is given or buys.
+#pragma once
+
+#include "planet/model/planet_model.h"
+#include "planet/model/planet_product_model.h"
+
+namespace orbit {
+
+class SpecialPlanetModel : public PlanetModel {
+ public:
+  explicit SpecialPlanetModel(Row<PlanetData> data);
+
+  // Null for a planet that is given, and for one that the store does not sell.
+  const std::shared_ptr<PlanetProductModel>& Product() const { return m_Product; }
+  // The Unix time from which the galaxy lists it.
+  int64_t ActiveTime() const { return m_ActiveTime; }
+  // The player does not own it. Ask this before IsCompleted, which a locked planet also is.
+  bool IsLocked() const { return Parts().empty(); }
+  // It is locked and on sale.
+  bool IsEvent() const { return IsLocked() && m_Product && m_Product->Event(); }
+
+ private:
+  std::shared_ptr<PlanetProductModel> m_Product;
+  int64_t m_ActiveTime;
+};
+
+}  // namespace orbit

@@ -1,0 +1,74 @@
+// The shop's catalogue, its purchase limits, and the road from a payment in the store to the goods.
+#pragma once
+
+#include <map>
+
+#include "engine/core/json.h"
+#include "engine/core/task.h"
+#include "foundation/singleton.h"
+#include "network/reward_entity.h"
+#include "network/shop_entities.h"
+#include "platform/store_service.h"
+#include "shop/model/product_model.h"
+#include "slot/model/reward.h"
+
+namespace orbit {
+
+// Initialize builds the catalogue, once IAPManager's own has ended. Without the store it holds only what coins buy.
+class ProductManager : public Singleton<ProductManager> {
+ public:
+  // The store's product ids of the product table; it needs no catalogue.
+  std::vector<std::string> GetProducts() const;
+  // Empty for what the store does not sell.
+  std::string GetPriceString(const std::string& productId) const;
+
+  // In the table's order, as T: CoinProductModel for COIN and NOCOIN, ConsumableProductModel for SPIN, MINION and
+  // NOSPIN, and SpecialProductModel, CardPackProductModel or PlanetProductModel.
+  template <class T = IProduct>
+  std::vector<std::shared_ptr<T>> Find(ProductViewType type) const {
+    std::vector<std::shared_ptr<T>> found;
+    for (const auto& product : ListOf(type)) {
+      if (auto kind = std::dynamic_pointer_cast<T>(product)) found.push_back(std::move(kind));
+    }
+    return found;
+  }
+
+  std::string GetName(ProductViewType type) const;
+  int UnlockLevel(ProductViewType type) const;
+  bool IsLocked(ProductViewType type) const;
+
+  // Applies a reply's "shop".
+  void Set(const Json& token);
+  void Set(const ShopInfoEntity& entity);
+
+  // The whole purchase as the player sees it: the busy overlay around Buy, a message box for how it ended, and when
+  // the box of a success has closed, Report and then `onCompleted`. Defined in shop/view/purchase.cpp.
+  void Purchase(const std::string& productId, const std::string& attributionKey, Callback<RewardList> onCompleted = {});
+
+  // Pays in the store and has the server deliver. PurchaseException means that nothing was paid; after any other
+  // failure the payment is kept, and delivered by CompletePendingPurchases.
+  Task<RewardList> Buy(std::string productId);
+  // Tells the attribution service and the offer wall of a purchase.
+  void Report(const std::string& productId, const std::string& attributionKey) const;
+  // Delivers what was paid for but never arrived; for the end of a sign-in. It never fails.
+  Task<> CompletePendingPurchases();
+
+  // Appends the entities' models to `list`, with bundles replaced by their contents.
+  static void Parse(const std::vector<RewardEntity>& entities, RewardList& list);
+
+ protected:
+  void OnInitialize() override;
+
+ private:
+  using ProductList = std::vector<std::shared_ptr<IProduct>>;
+
+  ProductList ListOf(ProductViewType type) const;
+  std::shared_ptr<IProduct> MakeProduct(const Row<ProductData>& row) const;
+  void LinkEvent(const std::shared_ptr<IEvent>& event);
+  Task<std::vector<RewardEntity>> PurchaseComplete(StorePurchase purchase);
+
+  std::map<ProductViewType, ProductList> m_Map;
+  Scope m_Catalogue{*this};
+};
+
+}  // namespace orbit

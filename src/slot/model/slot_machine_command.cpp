@@ -1,0 +1,37 @@
+#include "slot/model/slot_machine_command.h"
+
+#include "battle/model/raid_manager.h"
+#include "event/model/event_manager.h"
+#include "foundation/json_extensions.h"
+#include "network/network_manager.h"
+#include "slot/model/machine_manager.h"
+#include "slot/model/user_manager.h"
+
+namespace orbit::SlotMachineCommand {
+
+Task<> Spin(int betCount) {
+  if (IsScripted && IsScripted()) co_return;
+
+  Json body = {{"bet", betCount}};
+  if (OnRequest) OnRequest(body);
+
+  UserManager& user = UserManager::Instance();
+  bool hasRecord = false;
+  try {
+    const Json result = co_await NetworkManager::Instance().Request(9001, body, [&](const Json& state) {
+      user.Set(state, false);
+      hasRecord = ToObject<std::optional<Json>>(state, "user").has_value();
+      EventManager::Instance().Set(state);
+    });
+    const auto raidTarget = Require<RaidTargetEntity>(result, "raidTarget");
+    MachineManager::Instance().Set(result);
+    RaidManager::Instance().SetTarget(raidTarget);
+    user.UseSpin(betCount);
+  } catch (...) {
+    // No effect will play that could bring the counters up to the record.
+    if (hasRecord) user.Set(PlayerEntity(user.Entity()), true);
+    throw;
+  }
+}
+
+}  // namespace orbit::SlotMachineCommand

@@ -1,0 +1,59 @@
+// The news feed, which of it the player has seen, and the pushed items that wait for their banner.
+#pragma once
+
+#include <memory>
+#include <queue>
+#include <unordered_set>
+
+#include "engine/core/signal.h"
+#include "foundation/singleton.h"
+#include "social/model/news_model.h"
+
+namespace orbit {
+
+class NewsManager : public Singleton<NewsManager> {
+ public:
+  using NewsList = std::vector<std::shared_ptr<NewsModel>>;
+
+  // Newest first.
+  NewsList GetItems() const;
+  // By place in the feed; null when out of range.
+  std::shared_ptr<NewsModel> Find(int index) const;
+
+  // The items not seen yet.
+  int BadgeCount() const;
+  // Marks the whole feed seen.
+  void CheckBadges();
+
+  // Replaces the feed with these records, skipping those that cannot be read.
+  void Set(const std::vector<Json>& entities);
+  // Adds the item of a push message and queues its banner; a message that cannot be read is dropped.
+  void Receive(const Json& data);
+
+  // Ties the gate to the window stack and OnBannerDue to the banner; the game scene calls it, and calling it again
+  // does no harm. Defined in social/view/news_notification.cpp.
+  void ConnectBanners();
+  // The banners' gate, open while no window is. It starts closed.
+  void SetConnected(bool isConnected);
+  // Fires when the gate is open and an item waits. Unless a banner is up, the listener takes one with TakeBanner.
+  const Signal<>& OnBannerDue() const { return m_Command; }
+  // The oldest waiting item, or null.
+  std::shared_ptr<NewsModel> TakeBanner();
+  // Fires OnBannerDue if it is due; a banner calls this when it has gone.
+  void RequestBanner();
+
+ protected:
+  void OnAwake() override;
+
+ private:
+  void FollowPlayer();
+
+  int m_UserId = -1;
+  NewsList m_Items;
+  std::unordered_set<std::string> m_Badges;
+  std::queue<std::shared_ptr<NewsModel>> m_Queue;
+  bool m_IsConnected = false;
+  Signal<> m_Command;
+};
+
+}  // namespace orbit
