@@ -1,0 +1,94 @@
+#include "app/services/app_manager.h"
+#include "app/services/cache_manager.h"
+#include "app/services/game_manager.h"
+#include "app/services/locale_manager.h"
+#include "app/services/resources_manager.h"
+#include "app/services/settings.h"
+#include "data/asset_data_manager.h"
+#include "data/core_data.h"
+#include "engine/io/files.h"
+#include "engine/io/prefs.h"
+#include "support/scripted_world.h"
+
+namespace orbit {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+using Services = ScriptedWorld;
+
+TEST_F(Services, TextsFollowTheLanguageAndNeverFail) {
+  AssetDataManager::LoadJson<LocaleData>(R"([
+    {"string_id": "UI_TITLE_11000", "US": "Notice", "ES": "Aviso"},
+    {"string_id": "WON7", "US": "{0} won\\n{1:#,##0}", "ES": null}])");
+  EXPECT_THAT(LocaleManager::Keys(), ElementsAre("US", "ES"));
+  EXPECT_EQ(LocaleManager::GetWithPrefix("WON", 7, "{Ann}", 12000), "{Ann} won\n12,000");
+  EXPECT_EQ(LocaleManager::Get("WON7"), "{0} won\n{1:#,##0}");
+  EXPECT_EQ(LocaleManager::Get("WON7", "Ann"), "");
+  EXPECT_THAT(m_Errors.Take(), ElementsAre(HasSubstr("WON7")));
+
+  LocaleManager::SetLanguage("ES");
+  EXPECT_EQ(LocaleManager::Get("UI_TITLE_11000"), "Aviso");
+  EXPECT_EQ(LocaleManager::Get("WON7") + LocaleManager::Get("UNKNOWN"), "");
+}
+
+TEST_F(Services, ShortNumbersRoundDown) {
+  const std::pair<int64_t, const char*> cases[] = {{-5000, "-5000"},  {999, "999"},
+                                                   {1999, "1K"},      {999'999, "999K"},
+                                                   {2'500'000, "2M"}, {12'345'678'901'234, "12,345B"}};
+  for (const auto& [number, text] : cases) EXPECT_EQ(LocaleManager::GetNumberString(number), text);
+}
+
+TEST_F(Services, AProfileThatLeadsNowhereHasNoAddress) {
+  AssetDataManager::LoadJson<ProfileData>(R"([{"id": 3, "path": "profile/3.png"}])");
+  ResourcesManager& resources = ResourcesManager::Instance();
+  resources.SetUrl("http://cdn.test/");
+  EXPECT_EQ(resources.GetProfile(ProfileType::I, "3"), "http://cdn.test/profile/3.png");
+  EXPECT_EQ(resources.GetProfile(ProfileType::F, "aHR0cDovL2E="), "http://a");
+  EXPECT_EQ(resources.GetProfile(ProfileType::I, "4"), "");
+  EXPECT_EQ(resources.GetProfile(ProfileType::I, "three"), "");
+  EXPECT_EQ(resources.GetProfile(ProfileType::F, "?"), "");
+}
+
+TEST_F(Services, StoredValuesAreEachPlayersOwnAndSavedAtOnce) {
+  Prefs::Open(m_Folder / "prefs.json");
+  CacheManager& cache = CacheManager::Instance();
+  cache.SetUserId(7);
+  cache.SetBoolean("Content_Minion", true);
+  cache.SetString("Odd", "maybe");
+
+  Prefs::Open(m_Folder / "prefs.json");
+  EXPECT_EQ(Prefs::GetString("7_Content_Minion"), "True");
+  EXPECT_TRUE(cache.GetBoolean("Content_Minion", false));
+  EXPECT_TRUE(cache.GetBoolean("Odd", true));
+  cache.SetUserId(8);
+  EXPECT_FALSE(cache.GetBoolean("Content_Minion", false));
+}
+
+TEST_F(Services, VersionsCompareByTheirFirstNumberFirst) {
+  Settings::Current().AppVersion = "2.15";
+  EXPECT_EQ(AppManager::Version(), "2.015.11");
+  for (const auto& [version, isNewer] : {std::pair{"1.99", false}, {"2.15.3", false}, {"2.16", true}, {"3", true}}) {
+    AppManager::CheckVersion(version, false);
+    EXPECT_EQ(AppManager::IsAppUpdated(), isNewer) << version;
+  }
+}
+
+TEST_F(Services, ASettingsFileChangesOnlyWhatItNames) {
+  Files::WriteAtomically(m_Folder / "settings.json",
+                         R"({"serverType": "LIVE", "liveEntry": "https://live.test/verify.php",
+    "platform": "iphone", "adverts": {"unitPrefix": "x-"}})");
+  Settings::Current() = Settings::Read(m_Folder / "settings.json");
+  EXPECT_EQ(ServerSettings().Host(), "https://live.test/verify.php");
+  EXPECT_EQ(ServerSettings().ServerName(), "live");
+  EXPECT_EQ(Settings::Current().Platform, DevicePlatform::iphone);
+  EXPECT_EQ(AdTypeExtensions::ToAdUnitID(eAdType::AdType2), "x-5081920474615203/6290413578");
+  EXPECT_EQ(PlatformTypeExtensions::ToAttributionToken(PlatformType{}), "q8rtw2");
+
+  Files::WriteAtomically(m_Folder / "settings.json", R"({"serverType": "live"})");
+  EXPECT_THROW(Settings::Read(m_Folder / "settings.json"), JsonError);
+}
+
+}  // namespace
+}  // namespace orbit

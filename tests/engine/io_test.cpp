@@ -1,0 +1,114 @@
+#include <httplib.h>
+
+#include <thread>
+
+#include "engine/io/files.h"
+#include "engine/io/prefs.h"
+#include "engine/io/system.h"
+#include "support/scripted_world.h"
+
+namespace orbit {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::SizeIs;
+
+using Device = ScriptedWorld;
+
+TEST_F(Device, SavedSettingsSurviveARestartAndAreTheOwnersAlone) {
+  const fs::path file = m_Folder / "new" / "prefs.json";
+  Prefs::Open(file);
+  Prefs::SetString("GuestId", "secret");
+  Prefs::SetInt("Gone", 1);
+  Prefs::DeleteKey("Gone");
+  Prefs::Save();
+  Prefs::SetInt("Unsaved", 1);
+
+  Prefs::Open(file);
+  EXPECT_EQ(Prefs::GetString("GuestId"), "secret");
+  EXPECT_THAT((std::array{Prefs::GetInt("GuestId", 5), Prefs::GetInt("Gone", 5), Prefs::GetInt("Unsaved", 5)}),
+              ElementsAre(5, 5, 5));
+  EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(std::distance(fs::directory_iterator(file.parent_path()), {}), 1);
+}
+
+TEST_F(Device, UnreadableSettingsAreSetAsideAndNeverOverwritten) {
+  const fs::path file = m_Folder / "prefs.json";
+  for (const char* damaged : {R"({"GuestId": "first)", R"(["second"])"}) {
+    Files::WriteAtomically(file, damaged);
+    Prefs::Open(file);
+    Prefs::SetInt("Policy", 1);
+    Prefs::Save();
+  }
+  EXPECT_THAT(m_Errors.Take(), SizeIs(2));
+  EXPECT_EQ(Files::Read(m_Folder / "prefs.json.unreadable-1"), R"({"GuestId": "first)");
+  EXPECT_EQ(Files::Read(m_Folder / "prefs.json.unreadable-2"), R"(["second"])");
+}
+
+TEST_F(Device, OnlyWebAndMailAddressesAreOpened) {
+  std::vector<std::string> opened;
+  System::SetUrlOpener([&](const std::string& url) { opened.push_back(url); });
+  for (const char* url : {"HTTPS://a.example/?q=$(x)", "mailto:help@a.example", "file:///etc/passwd", "--help", "",
+                          "http://a.example/\nx"}) {
+    System::OpenUrl(url);
+  }
+  EXPECT_THAT(opened, ElementsAre("HTTPS://a.example/?q=$(x)", "mailto:help@a.example"));
+  EXPECT_THAT(m_Errors.Take(), SizeIs(4));
+}
+
+class RealHttp : public ScriptedWorld {
+ protected:
+  RealHttp() {
+    m_Web.Post("/echo", [](const httplib::Request& request, httplib::Response& response) {
+      response.set_content(request.get_header_value("Content-Type") + request.body, "text/plain");
+    });
+    m_Web.Get("/large", [](auto&, auto& response) { response.set_content(std::string(1 << 20, 'x'), "text/plain"); });
+    m_Web.Get("/moved", [](auto&, auto& response) { response.set_redirect("/large"); });
+    m_Web.Get("/local", [](auto&, auto& response) { response.set_redirect("file:///etc/passwd"); });
+    m_Web.Get("/stall", [this](auto&, auto&) { m_IsOver.wait(false); });
+    m_Base = "http://127.0.0.1:" + std::to_string(m_Web.bind_to_any_port("127.0.0.1"));
+    m_Thread = std::thread([this] { m_Web.listen_after_bind(); });
+    while (!m_Web.is_running()) std::this_thread::yield();
+    Http::SetTransport(Http::NetworkTransport());
+  }
+
+  ~RealHttp() override {
+    Http::SetTransport(nullptr);
+    m_IsOver = true;
+    m_IsOver.notify_all();
+    m_Web.stop();
+    m_Thread.join();
+  }
+
+  static HttpResponse Fetch(HttpRequest request) {
+    const Task<HttpResponse> task = Http::Send(std::move(request));
+    while (!task.IsEnded()) Pass(0.1);
+    return task.Result();
+  }
+
+  std::string m_Base;
+
+ private:
+  httplib::Server m_Web;
+  std::thread m_Thread;
+  std::atomic<bool> m_IsOver = false;
+};
+
+TEST_F(RealHttp, CarriesBodiesBothWaysAndFollowsRedirects) {
+  const std::string body("a\0b", 3);
+  EXPECT_EQ(Fetch({"POST", m_Base + "/echo", {{"Content-Type", "x/y"}}, body}).Body, "x/y" + body);
+  EXPECT_EQ(Fetch({.Url = m_Base + "/moved"}).Body.size(), 1u << 20);
+}
+
+TEST_F(RealHttp, EveryKindOfFailureEndsWithAnError) {
+  EXPECT_EQ(Fetch({.Url = m_Base + "/missing"}).Error, "HTTP 404");
+  EXPECT_THAT(Fetch({.Url = m_Base + "/large", .MaxBytes = 1000}).Error, HasSubstr("too large"));
+  EXPECT_THAT(Fetch({.Url = m_Base + "/stall", .Timeout = 0.05}).Error, HasSubstr("Timeout"));
+  EXPECT_THAT(Fetch({.Url = m_Base + "/local"}).Error, HasSubstr("protocol"));
+  EXPECT_THAT(Fetch({.Url = "file:///etc/passwd"}).Error, HasSubstr("http"));
+}
+
+}  // namespace
+}  // namespace orbit
