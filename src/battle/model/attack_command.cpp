@@ -29,11 +29,11 @@ Task<UserEntity> Pick(AttackTargetType type, int id) {
 }
 
 Task<> Attack(int index) {
-  co_await NetworkManager::Instance().Request(1703, {{"ppid", index}}, [](const Json& result) {
+  const Json reply = co_await NetworkManager::Instance().Request(1703, {{"ppid", index}}, [](const Json& result) {
     UserManager::Instance().Set(result, true);
-    AttackManager::Instance().Set(result);
     EventManager::Instance().Set(result);
   });
+  AttackManager::Instance().Set(reply);
 }
 
 Task<UserList> GetRevenges() {

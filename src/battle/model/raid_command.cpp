@@ -8,11 +8,11 @@
 namespace orbit::RaidCommand {
 
 Task<> Raid() {
-  co_await NetworkManager::Instance().Request(1801, nullptr, [](const Json& result) {
+  const Json reply = co_await NetworkManager::Instance().Request(1801, nullptr, [](const Json& result) {
     UserManager::Instance().Set(result, true);
-    RaidManager::Instance().Set(result);
     EventManager::Instance().Set(result);
   });
+  RaidManager::Instance().Set(reply);
 }
 
 }  // namespace orbit::RaidCommand

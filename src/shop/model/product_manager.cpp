@@ -7,7 +7,9 @@
 #include "event/model/event_manager.h"
 #include "foundation/collections.h"
 #include "planet/model/planet_product_model.h"
+#include "shop/model/attribution_manager.h"
 #include "shop/model/iap_manager.h"
+#include "shop/model/offer_wall_manager.h"
 #include "shop/model/shop_command.h"
 #include "shop/model/store_products.h"
 #include "slot/model/reward_manager.h"
@@ -145,8 +147,10 @@ Task<> ProductManager::CompletePendingPurchases() {
   }
 }
 
-void ProductManager::Report(const std::string& productId, const std::string&) const {
+void ProductManager::Report(const std::string& productId, const std::string& attributionKey) const {
   const StoreProduct product = IAPManager::Instance().GetProduct(productId);
+  AttributionManager::Instance().BuyInApp(attributionKey, product.Price, product.Currency);
+  OfferWallManager::Instance().BuyInapp(productId, product.Currency, product.Price);
 }
 
 void ProductManager::Parse(const std::vector<RewardEntity>& entities, RewardList& list) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "account/model/cloud_messaging_manager.h"
 #include "app/services/cache_manager.h"
 #include "foundation/collections.h"
 #include "slot/model/user_manager.h"
@@ -27,6 +28,7 @@ std::shared_ptr<NewsModel> ReadItem(const Json& record, std::initializer_list<co
 
 void NewsManager::OnAwake() {
   FollowPlayer();
+  CloudMessagingManager::Instance().OnMessage.Subscribe(*this, [this](const Json& data) { Receive(data); });
 }
 
 NewsManager::NewsList NewsManager::GetItems() const {

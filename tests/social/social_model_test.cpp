@@ -1,0 +1,96 @@
+#include "social/model/friend_command.h"
+#include "social/model/friend_manager.h"
+#include "social/model/gift_command.h"
+#include "social/model/gift_manager.h"
+#include "social/model/leaderboard_command.h"
+#include "social/model/leaderboard_manager.h"
+#include "social/model/news_command.h"
+#include "social/model/news_manager.h"
+#include "support/model_test.h"
+
+namespace orbit {
+
+namespace {
+
+using testing::ElementsAre;
+
+struct NewsModels : ModelTest {
+  NewsModels() { SignIn(1); }
+  void Fetch() {
+    Result(R"({"news": [{"var": "Mira|25000", "type": 3, "time": 1000}, {"var": "Ba|r", "type": 1, "time": 3000},
+                        {"type": 1}, {"var": "Odd", "type": "SHRUG"}, {"var": "Mi|ra|5", "type": 1, "time": 2000}]})");
+    Finish(NewsCommand::GetNews());
+  }
+  static Json Push(const char* variable) {
+    return {{"var", variable}, {"thumbtyp", "I"}, {"thumb", "1"}, {"type", "RAID"}, {"time", "1000"}};
+  }
+  static NewsManager& News() { return NewsManager::Instance(); }
+};
+
+TEST_F(NewsModels, TheFeedSkipsWhatCannotBeReadAndIsListedNewestFirst) {
+  Fetch();
+  std::vector<std::string> items;
+  for (const auto& item : News().GetItems()) items.push_back(fmt::format("{} {}", item->Id(), item->Value()));
+  EXPECT_THAT(items, ElementsAre("Mi_ATTACK_2000 0", "Mira_RAID_1000 25000"));
+}
+
+TEST_F(NewsModels, WhatHasBeenSeenIsEachPlayersOwn) {
+  Fetch();
+  News().CheckBadges();
+  News().Receive(Push("Mira|25000"));
+  EXPECT_EQ(News().BadgeCount(), 0);
+
+  SignIn(1, 0, 8);
+  Fetch();
+  EXPECT_EQ(News().BadgeCount(), 2);
+  EXPECT_EQ(News().TakeBanner(), nullptr);
+  SignIn(1);
+  Fetch();
+  EXPECT_EQ(News().BadgeCount(), 0);
+}
+
+TEST_F(NewsModels, BannersWaitForTheGate) {
+  std::vector<std::string> shown;
+  News().OnBannerDue().Subscribe(m_Owner, [&] { shown.push_back(News().TakeBanner()->Sender()); });
+  for (const Json& push : {Push("A"), Json{{"var", "Incomplete"}}, Push("B")}) News().Receive(push);
+  EXPECT_THAT(shown, ElementsAre());
+  News().SetConnected(true);
+  News().RequestBanner();
+  News().RequestBanner();
+  EXPECT_THAT(shown, ElementsAre("A", "B"));
+}
+
+using SocialModels = ModelTest;
+
+TEST_F(SocialModels, SpinGiftsMirrorBothCountsAndKeepTheListOnAFailure) {
+  Result(R"({"user": {"level": 1, "spin": 4}, "ugift": {"sendCount": 2, "recvCount": 100}, "list": [{"uno": 5}]})");
+  Finish(SpinReceivedCommand::Receive(6));
+  EXPECT_EQ(User().Spin(), 4);
+  EXPECT_TRUE(SpinReceivedManager::Instance().IsLimit());
+  EXPECT_EQ(SpinSendManager::Instance().SentCount(), 2);
+
+  Result(R"({"ugift": {}})");
+  EXPECT_ANY_THROW(Finish(SpinReceivedCommand::GetList()));
+  EXPECT_EQ(SpinReceivedManager::Instance().Find(0)->UserId(), 5);
+}
+
+TEST_F(SocialModels, InvitationsFailWithTheirRequestAndTheirRewardsQueueUp) {
+  const auto& rewards = FriendManager::Instance().InviteRewards();
+  EXPECT_THROW(Finish(FriendCommand::Invite({"a"})), TransportException);
+  Reply(R"({"extra": {"friend": [{"type": "MINION_SNCK", "count": 2, "etc": {"name": "Mira"}}, {"type": 4}]}})");
+  Finish(FriendCommand::Invite({"a", "b"}));
+  EXPECT_EQ(TakeRequests().back(), R"(1106 {"ids":["a","b"]})");
+  ASSERT_EQ(rewards.size(), 2u);
+  EXPECT_EQ(std::tuple(rewards[0].Type, rewards[0].UserName), std::tuple(ItemType::MINION_SNACK, "Mira"));
+  EXPECT_EQ(rewards[1].Type, ItemType::SPIN);
+}
+
+TEST_F(SocialModels, TheWorldRankIsTheOneBesideTheUser) {
+  Result(R"({"list": [{"user": {"uno": 5, "rank": 9}, "rank": 1}]})");
+  Finish(LeaderboardCommand::GetWorldRank());
+  EXPECT_EQ(LeaderboardManager::Instance().GetRank(LeaderboardType::WORLD)->at(0)->Rank(), 1);
+}
+
+}  // namespace
+
+}  // namespace orbit
