@@ -107,7 +107,8 @@ Task<> TableCache::Download() {
 void TableCache::DownloadComplete() const {
   Json held = Json::object();
   for (const Version& version : *m_VersionMap) held[version.Name] = version.Hash;
-  Write(m_CachePath / kVersionsHeld, held.dump(2));
+  const std::string text = held.dump(2);
+  if (Files::Read(m_CachePath / kVersionsHeld) != text) Write(m_CachePath / kVersionsHeld, text);
 }
 
 Task<std::optional<std::string>> TableCache::Get(std::string name, int64_t version) const {

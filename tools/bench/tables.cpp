@@ -1,0 +1,122 @@
+// Loading the data tables from the cache, against parsing the same files, and look-ups by key.
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <map>
+
+#include "bench/bench.h"
+#include "data/asset_data_manager.h"
+#include "data/core_data.h"
+#include "data/planet_data.h"
+#include "engine/io/files.h"
+#include "engine/io/http.h"
+
+namespace orbit::bench {
+namespace {
+
+namespace fs = std::filesystem;
+using TableFiles = std::map<std::string, std::string>;
+
+class ContentServer : public HttpTransport {
+ public:
+  explicit ContentServer(TableFiles files) : m_Files(std::move(files)) {
+    Json list;
+    for (const auto& [name, text] : m_Files) list[name] = {text.size(), 0};
+    m_Files["dbList.json"] = list.dump();
+  }
+
+  void Start(HttpRequest request, Promise<HttpResponse> reply) override {
+    m_Pending.emplace_back(fs::path(request.Url.substr(0, request.Url.find('?'))).filename(), reply);
+  }
+  void Poll() override {
+    for (const auto& [name, reply] : std::exchange(m_Pending, {})) reply.Resolve({200, m_Files.at(name)});
+  }
+  bool IsIdle() const override { return m_Pending.empty(); }
+
+ private:
+  TableFiles m_Files;
+  std::vector<std::pair<std::string, Promise<HttpResponse>>> m_Pending;
+};
+
+TableFiles SandboxTables() {
+  TableFiles files;
+  const fs::path folder = fs::canonical("/proc/self/exe").parent_path() / "../../assets/server/gamedata";
+  for (const fs::path& file : fs::directory_iterator(folder)) files[file.filename()] = Files::Read(file).value();
+  files.erase("dbList.json");
+  files.try_emplace("event.json", "[]");  // The sandbox lays this one out from the date.
+  return files;
+}
+
+// The sandbox's tables with `rows` rows in each of three: one keyed by number, one by text, one by a composed key.
+TableFiles GrownTables(int rows) {
+  Json levels, texts, parts;
+  for (int n = 0; n < rows; ++n) {
+    levels.push_back({{"level", n}, {"default_coins", n * 1000}, {"max_shields", 3}, {"max_spins", 50}});
+    texts.push_back({{"string_id", fmt::format("UI_MSG_{:06}", n)}, {"US", "Spin to win!"}, {"ES", "¡Gira y gana!"}});
+    parts.push_back({{"id", n / 25}, {"part", n / 5 % 5}, {"part_grade", n % 5}, {"upgrade", n * 100}, {"stars", 1}});
+  }
+  TableFiles files = SandboxTables();
+  files["level.json"] = levels.dump();
+  files["locale.json"] = texts.dump();
+  files["planet_parts.json"] = parts.dump();
+  return files;
+}
+
+void LoadTables() {
+  const Task<bool> load = AssetDataManager::Load();
+  while (!load.IsEnded()) Http::Poll();
+  if (!load.Result()) throw std::runtime_error("A table did not load");
+}
+
+double MeasureLoad(std::string_view name, const TableFiles& files, int runs) {
+  Http::SetTransport(std::make_shared<ContentServer>(files));
+  LoadTables();
+  const double load = BestSeconds(runs, LoadTables);
+  const double parse = BestSeconds(runs, [&] {
+    for (const auto& [file, text] : files) const Json rows = Json::parse(text);
+  });
+  Print(fmt::format("{}: load", name), load * 1e3, "ms");
+  Print(fmt::format("{}: load over the bare JSON parse", name), load / parse, "x", 2);
+  return load;
+}
+
+// The same number of keys, spread over the table, so that only the table's size differs between measurements.
+double MeasureLookUp(int rows) {
+  constexpr int kKeys = 500, kRounds = 200;
+  std::vector<std::pair<int, std::string>> keys;
+  for (int n = 0; n < rows; n += rows / kKeys) keys.emplace_back(n, fmt::format("UI_MSG_{:06}", n));
+  const double seconds = BestSeconds(9, [&] {
+    for (int round = 0; round < kRounds; ++round) {
+      for (const auto& [number, text] : keys) {
+        if (!AssetDataManager::GetData<LevelData>(number) || !AssetDataManager::GetData<LocaleData>(text)) abort();
+      }
+    }
+  });
+  const double each = seconds / (2 * kKeys * kRounds);
+  Print(fmt::format("{} rows: look-up by key", rows), each * 1e9, "ns");
+  return each;
+}
+
+void MeasureTables() {
+  const fs::path folder = fs::temp_directory_path() / fmt::format("reel-orbit-bench-{}", getpid());
+  Files::SetDataFolder(folder);
+  AssetDataManager::Load("http://content.test/", "bench");
+
+  MeasureLoad("the sandbox's tables", SandboxTables(), 50);
+  MeasureLoad("1000 rows", GrownTables(1000), 30);
+  const double smallLookUp = MeasureLookUp(1000);
+  const double smallLoad = MeasureLoad("10000 rows", GrownTables(10'000), 15);
+  const double largeLoad = MeasureLoad("100000 rows", GrownTables(100'000), 5);
+  const double largeLookUp = MeasureLookUp(100'000);
+  // Both leave room for the processor's caches, which a large table no longer fits.
+  Print("load per row, 100000 rows over 10000", largeLoad / smallLoad / 10, "x", 1.5);
+  Print("look-up, 100000 rows over 1000", largeLookUp / smallLookUp, "x", 1.5);
+
+  Http::SetTransport(nullptr);
+  fs::remove_all(folder);
+}
+
+const Group kTables("tables", MeasureTables);
+
+}  // namespace
+}  // namespace orbit::bench
