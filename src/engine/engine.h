@@ -11,6 +11,9 @@
 
 namespace orbit {
 
+class ScenePainter;
+class Window;
+
 struct EngineOptions {
   std::string Title;
   // No window and no sound, and nothing is rendered until a screenshot is asked for.
@@ -21,12 +24,15 @@ struct EngineOptions {
   Vec2 CanvasSize{1080, 1920};
   // Empty means where the build puts the baked assets, found from the program's own place.
   std::filesystem::path AssetFolder;
+  // Empty means the user's data folder or, when headless, a scratch folder that goes with the engine.
   std::filesystem::path DataFolder;
   uint64_t Seed = 0;
   // Unix seconds; the default is the system's clock.
   std::function<double()> WallClock;
   // The default is the real network.
   std::shared_ptr<HttpTransport> Transport;
+  // The address of the sprite that is the window's icon, if any.
+  std::string Icon;
 };
 
 struct DrawStats {
@@ -51,6 +57,12 @@ class Engine {
 
   // Where the build puts what it bakes: the folder that holds "client" and "server".
   static std::filesystem::path BuiltAssets();
+
+ private:
+  bool m_Headless;
+  std::filesystem::path m_ScratchFolder;
+  std::unique_ptr<ScenePainter> m_Painter;
+  std::unique_ptr<Window> m_Window;
 };
 
 }  // namespace orbit

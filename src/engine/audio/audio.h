@@ -42,9 +42,16 @@ class AudioSource : public Component {
   // Tells the name of every clip that any source starts.
   static const Signal<std::string_view>& OnAnyPlayed();
 
+ protected:
+  void OnDisable() override { Stop(); }
+  void OnDestroy() override { Stop(); }
+
  private:
   AudioClip m_Clip;
   bool m_Loop = false;
+  float m_Volume = 1;
+  double m_EndTime = 0;
+  uint64_t m_Voice = 0;
 };
 
 }  // namespace orbit

@@ -47,7 +47,8 @@ void Stage::RunAwakes() {
   }
 }
 
-void Stage::RunStarts() {
+bool Stage::RunStarts() {
+  if (m_Starts.empty()) return false;
   // By index, because a start may enable further components.
   for (size_t i = 0; i < m_Starts.size(); ++i) {
     Component* component = m_Starts[i].Get();
@@ -55,6 +56,7 @@ void Stage::RunStarts() {
     Log::Guarded([&] { component->Start(); });
   }
   m_Starts.clear();
+  return true;
 }
 
 void Stage::RunUpdates(Phase phase) {

@@ -27,8 +27,8 @@ class Stage {
   // Holds back the creation hooks of everything that `build` adds until it returns.
   void BuildTogether(const std::function<void()>& build);
 
-  // The steps of a frame.
-  void RunStarts();
+  // The steps of a frame. RunStarts returns whether anything was waiting to start.
+  bool RunStarts();
   void RunUpdates(Phase phase);
   void FreeDestroyed();
   void Clear();

@@ -1,6 +1,7 @@
 // Shows a sprite; without one it shows nothing.
 #pragma once
 
+#include "engine/render/mesh.h"
 #include "engine/render/painter.h"
 #include "engine/ui/graphic.h"
 
@@ -33,9 +34,23 @@ class Image : public Graphic {
   void Draw(Painter& painter) override;
 
  private:
+  void BuildMesh(const SpriteData& sprite);
+
+  template <class T>
+  void Change(T& field, T value) {
+    if (field == value) return;
+    field = std::move(value);
+    m_Geometry = 0;
+  }
+
   Sprite m_Sprite;
+  Mesh m_Mesh;
+  uint32_t m_Geometry = 0;  // The node's version that the mesh was built for.
+  Fill m_Fill = Fill::Right;
+  Blend m_Blend = Blend::Normal;
   float m_FillAmount = 1;
   bool m_Grey = false;
+  bool m_Stretched = false;
 };
 
 }  // namespace orbit

@@ -9,6 +9,9 @@ namespace orbit {
 
 enum class Align { Start, Center, End };  // Start is the left, or the top.
 
+// The share of the spare room that goes before the content.
+constexpr float Fraction(Align align) { return static_cast<int>(align) * 0.5f; }
+
 struct TextStyle {
   float Size = 44;
   // Text that does not fit shrinks as far as this, and is then cut with an ellipsis.
@@ -40,6 +43,7 @@ struct TextStyle {
 class Label : public Graphic {
  public:
   explicit Label(const TextStyle& style = {}, std::string text = "");
+  ~Label() override;
 
   const std::string& Text() const { return m_Text; }
   // Reads <color=#RRGGBB>, <color=#RRGGBBAA> and <size=N> with their closing tags, and <noparse>.
@@ -62,8 +66,17 @@ class Label : public Graphic {
   void Draw(Painter& painter) override;
 
  private:
+  struct Cache;
+
+  void Show(std::string text, bool readsTags);
+  Cache& Shaped() const;
+  Cache& Fitted() const;
+
   TextStyle m_Style;
   std::string m_Text;
+  bool m_ReadsTags = true;
+  mutable bool m_Stale = true;
+  mutable std::unique_ptr<Cache> m_Cache;
 };
 
 }  // namespace orbit

@@ -11,6 +11,24 @@ class Layout : public Component {
  public:
   // Lays out everything at and below `node` now, instead of at the end of the frame.
   static void Rebuild(Node& node);
+
+ protected:
+  // An active child. If it has a layout of its own, that has run.
+  struct Item {
+    Node* Child;
+    Layout* Inner;
+    Vec2 Size;
+  };
+
+  virtual void Arrange(std::span<const Item> items) = 0;
+
+  void Build() override;
+  void Update() override;
+
+ private:
+  void Run();
+
+  std::vector<Item> m_Items;
 };
 
 // Tells the layout above it how large to make this node. A negative value leaves that side alone.
@@ -38,6 +56,19 @@ class Stack : public Layout {
   Stack(Axis axis, const StackOptions& options);
 
   StackOptions Options;
+
+ private:
+  struct Wish {
+    Vec2 Size;
+    bool IsText = false;
+    bool SetsBreadth = false;
+  };
+
+  void Arrange(std::span<const Item> items) override;
+  Wish WishOf(const Item& item) const;
+
+  int m_Along;  // 0 for x, 1 for y.
+  std::vector<Wish> m_Sizes;
 };
 
 class Row : public Stack {
@@ -64,12 +95,21 @@ class Grid : public Layout {
   explicit Grid(const GridOptions& options);
 
   GridOptions Options;
+
+ private:
+  void Arrange(std::span<const Item> items) override;
 };
 
 // Sizes its node to the text of a label stretched inside it, wrapping at `maxWidth`.
 class FitToContent : public Layout {
  public:
   FitToContent(Label& content, float maxWidth);
+
+ private:
+  void Arrange(std::span<const Item> items) override;
+
+  Ref<Label> m_Content;
+  float m_MaxWidth;
 };
 
 }  // namespace orbit

@@ -20,6 +20,8 @@ struct PointerEvent {
 class PointerHandler : public Component {
  public:
   virtual bool TakesPress() const { return false; }
+  // Whether it takes this press away from the handlers below it, as a list does while it is flung.
+  virtual bool InterceptsPress() const { return false; }
   virtual void OnPointerDown(const PointerEvent&) {}
   // Ends every press. `clicked` is false when it was cancelled or released somewhere else.
   virtual void OnPointerUp(const PointerEvent&, bool /*clicked*/) {}

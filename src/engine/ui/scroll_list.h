@@ -5,6 +5,7 @@
 #include "engine/motion/ease.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/pointer.h"
+#include "engine/ui/scroller.h"
 
 namespace orbit {
 
@@ -19,6 +20,7 @@ class CellView : public Component {
   friend class ScrollList;
 
   int m_DataIndex = -1;
+  int m_Variant = 0;
 };
 
 struct ScrollOptions {
@@ -86,12 +88,69 @@ class ScrollList : public PointerHandler {
   void SetScrollable(bool scrollable);
 
   // Once for each new view, before it is first filled: the place to subscribe to its buttons.
-  const Signal<CellView&>& OnCellCreated() const;
-  const Signal<CellView&, bool>& OnCellVisibilityChanged() const;
-  const Signal<float>& OnScrolled() const;
+  const Signal<CellView&>& OnCellCreated() const { return m_CellCreated; }
+  const Signal<CellView&, bool>& OnCellVisibilityChanged() const { return m_CellVisibilityChanged; }
+  const Signal<float>& OnScrolled() const { return m_Scrolled; }
+
+  bool InterceptsPress() const override;
+  void OnPointerDown(const PointerEvent& event) override;
+  void OnPointerUp(const PointerEvent& event, bool clicked) override;
+  bool TakesDrag(const PointerEvent& event) const override;
+  void OnBeginDrag(const PointerEvent& event) override;
+  void OnDrag(const PointerEvent& event) override;
+  void OnEndDrag(const PointerEvent& event) override;
+  bool OnWheel(float notches) override;
+
+ protected:
+  void Build() override;
+  void Update() override;
+  void OnDisable() override;
 
  private:
+  bool IsVertical() const { return m_Options.Direction == Axis::Vertical; }
+  int Count() const { return static_cast<int>(m_Starts.size()) - 1; }
+  double EndOf(int index) const { return m_Starts[index + 1] - m_Options.Spacing; }
+  int IndexAt(double position) const;
+  double JumpPosition(int index, const Jump& jump) const;
+
+  void Move();
+  void EndJump();
+  void Refresh();
+  void Measure();
+  void FitRange();
+
+  void ShowCellsInSight();
+  void Show(int index);
   CellView& TakeCell(std::string_view type, int variant, const std::function<CellView*(Node&)>& make);
+  void Place(Node& node, int index) const;
+  void Recycle(size_t slot);
+  void RecycleAll();
+  void PutAside(CellView& cell);
+
+  ScrollOptions m_Options;
+  Life m_SourceOwner;
+  std::shared_ptr<const Source> m_Source;
+  std::vector<double> m_Starts{0};  // Of each cell, and of one more.
+  std::optional<float> m_PendingReload;
+  bool m_Refreshing = false;
+
+  Scroller m_Scroller;
+  float m_ViewLength = 0;
+  bool m_Scrollable = true;
+  std::optional<Promise<>> m_Jump;
+  float m_ToldPosition = 0;
+
+  Node* m_Content = nullptr;
+  std::optional<std::pair<double, float>> m_Shown;  // The position and view length that the cells are placed for.
+  int m_First = 0;
+  std::vector<Ref<CellView>> m_Active;  // From m_First on.
+  std::vector<Ref<CellView>> m_Spares;
+  int m_Asked = -1;  // The index that the source is filling, and the view it took for that.
+  Ref<CellView> m_Taken;
+
+  Signal<CellView&> m_CellCreated;
+  Signal<CellView&, bool> m_CellVisibilityChanged;
+  Signal<float> m_Scrolled;
 };
 
 }  // namespace orbit

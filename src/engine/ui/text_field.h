@@ -15,9 +15,31 @@ class TextField : public PointerHandler {
   // Shown faintly while the field is empty.
   void SetPlaceholder(std::string text);
 
-  const Signal<const std::string&>& OnValueChanged() const;
+  const Signal<const std::string&>& OnValueChanged() const { return m_ValueChanged; }
   // The return key.
-  const Signal<>& OnSubmit() const;
+  const Signal<>& OnSubmit() const { return m_Submit; }
+
+  bool TakesPress() const override { return true; }
+  void OnPointerUp(const PointerEvent& event, bool clicked) override;
+
+ protected:
+  void Build() override;
+  void Update() override;
+  void OnDisable() override;
+
+ private:
+  void OnKey(std::string_view key);
+  void DropFocus();
+
+  TextStyle m_Style;
+  int m_MaxCharacters;
+  Label* m_Label = nullptr;
+  Label* m_Placeholder = nullptr;
+  Label* m_Caret = nullptr;
+  double m_BlinkStart = 0;
+  Scope m_Focus{*this};
+  Signal<const std::string&> m_ValueChanged;
+  Signal<> m_Submit;
 };
 
 }  // namespace orbit

@@ -1,0 +1,33 @@
+#include "engine/assets/sprite.h"
+
+#include "engine/assets/sprite_data.h"
+
+namespace orbit {
+
+Sprite Sprite::Decode(std::string_view bytes, int maxPixels) {
+  const glm::ivec2 size = Bitmap::Decode(bytes, maxPixels).Size;
+  if (size.x == 0) return {};
+  auto sheet =
+      std::make_shared<Texture>([file = std::string(bytes), maxPixels] { return Bitmap::Decode(file, maxPixels); });
+  return Sprite(
+      std::make_shared<SpriteData>(SpriteData{.Sheet = std::move(sheet), .Part = {.Size = size}, .Size = size}));
+}
+
+std::string Sprite::EncodePng() const { return m_Data ? m_Data->Sheet->Load().Cropped(m_Data->Part).EncodePng() : ""; }
+
+std::string_view Sprite::Address() const { return m_Data ? m_Data->Address : std::string_view(); }
+
+Vec2 Sprite::Size() const { return m_Data ? m_Data->Size : Vec2(0); }
+
+const SpriteData& SpriteData::Grey() const {
+  if (GreyCopy) return *GreyCopy;
+  auto sheet = std::make_shared<Texture>([colored = Sheet, part = Part] {
+    Bitmap bitmap = colored->Copy(part);
+    for (Rgba& pixel : bitmap.Pixels) pixel.r = pixel.g = pixel.b = (pixel.r * 77 + pixel.g * 150 + pixel.b * 29) >> 8;
+    return bitmap;
+  });
+  GreyCopy = std::make_shared<SpriteData>(SpriteData{std::move(sheet), {.Size = Part.Size}, Size, Border});
+  return *GreyCopy;
+}
+
+}  // namespace orbit

@@ -1,0 +1,103 @@
+#include "engine/audio/mixer.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <array>
+#include <map>
+
+#include "engine/core/log.h"
+
+namespace orbit::Mixer {
+namespace {
+
+constexpr int kChannels = 32;
+constexpr int kBufferSamples = 1024;
+constexpr double kShortestMusicSeconds = 6;
+
+struct State {
+  bool IsOpen = false;
+  Voice Latest = 0;
+  std::array<Voice, kChannels> Channels{};
+  std::map<std::filesystem::path, Mix_Chunk*> Decoded;
+  Voice MusicVoice = 0;
+  Mix_Music* Music = nullptr;
+};
+
+State& Get() {
+  static State& state = *new State;
+  return state;
+}
+
+int Level(float volume) { return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)); }
+
+// Negative when the voice has none.
+int ChannelOf(Voice voice) {
+  const auto found = std::ranges::find(Get().Channels, voice);
+  return voice == 0 || found == Get().Channels.end() ? -1 : static_cast<int>(found - Get().Channels.begin());
+}
+
+void ReportFailure(const AudioData& clip) { Log::Error("Cannot play " + clip.Address + ": " + Mix_GetError()); }
+
+void StopMusic() {
+  if (Get().Music) Mix_FreeMusic(std::exchange(Get().Music, nullptr));
+  Get().MusicVoice = 0;
+}
+
+Voice PlayMusic(const AudioData& clip, bool loop, float volume) {
+  StopMusic();
+  Get().Music = Mix_LoadMUS(clip.File.c_str());
+  Mix_VolumeMusic(Level(volume));
+  if (!Get().Music || Mix_PlayMusic(Get().Music, loop ? -1 : 1) != 0) ReportFailure(clip);
+  return Get().MusicVoice = ++Get().Latest;
+}
+
+Voice PlayEffect(const AudioData& clip, bool loop, float volume) {
+  const auto [decoded, isNew] = Get().Decoded.try_emplace(clip.File);
+  if (isNew && !(decoded->second = Mix_LoadWAV(clip.File.c_str()))) ReportFailure(clip);
+  const int channel = Mix_GroupAvailable(-1);
+  if (!decoded->second || channel < 0) return 0;
+  Mix_Volume(channel, Level(volume));
+  Mix_PlayChannel(channel, decoded->second, loop ? -1 : 0);
+  return Get().Channels[channel] = ++Get().Latest;
+}
+
+}  // namespace
+
+void Open() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+    Get().IsOpen = Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, kBufferSamples) == 0;
+    if (Get().IsOpen) return void(Mix_AllocateChannels(kChannels));
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+  Log::Write(Log::Level::Info, "There is no audio device, so the game is silent");
+}
+
+void Close() {
+  if (!Get().IsOpen) return;
+  StopMusic();
+  for (const auto& [file, chunk] : Get().Decoded) Mix_FreeChunk(chunk);
+  Mix_CloseAudio();
+  Mix_Quit();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  Get() = {.Latest = Get().Latest};
+}
+
+Voice Play(AudioData& clip, bool loop, float volume) {
+  if (!Get().IsOpen) return 0;
+  const bool isMusic = clip.File.extension() == ".ogg" && clip.Seconds() >= kShortestMusicSeconds;
+  return isMusic ? PlayMusic(clip, loop, volume) : PlayEffect(clip, loop, volume);
+}
+
+void SetVolume(Voice voice, float volume) {
+  if (voice != 0 && voice == Get().MusicVoice) Mix_VolumeMusic(Level(volume));
+  if (const int channel = ChannelOf(voice); channel >= 0) Mix_Volume(channel, Level(volume));
+}
+
+void Stop(Voice voice) {
+  if (voice != 0 && voice == Get().MusicVoice) StopMusic();
+  if (const int channel = ChannelOf(voice); channel >= 0) Mix_HaltChannel(channel);
+}
+
+}  // namespace orbit::Mixer

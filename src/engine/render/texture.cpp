@@ -1,0 +1,116 @@
+#include "engine/render/texture.h"
+
+#include <SDL_opengl.h>
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/render/sdl.h"
+
+namespace orbit {
+namespace {
+
+constexpr double kKeepPixelsSeconds = 1.5;
+constexpr double kIdleSeconds = 45;
+constexpr double kIdleSecondsWhenShort = 0.5;
+constexpr int64_t kPixelBudget = 11'000'000;  // 56 MiB with mipmaps.
+
+// Sprites lie 8 pixels apart, so a smaller level would mix neighbours.
+constexpr int kSmallestMipmap = 3;
+constexpr float kSharpening = -0.6f;
+
+// Every texture that holds memory of either kind.
+std::vector<Texture*>& Resident() {
+  static auto& resident = *new std::vector<Texture*>;
+  return resident;
+}
+
+template <class Function>
+Function GlFunction(const char* name) {
+  return reinterpret_cast<Function>(SDL_GL_GetProcAddress(name));
+}
+
+void GenerateMipmaps(SDL_Renderer* renderer, SDL_Texture* texture) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name) != "opengl") return;
+  float width = 0;
+  if (SDL_GL_BindTexture(texture, &width, nullptr) != 0) return;
+  const auto generate = GlFunction<PFNGLGENERATEMIPMAPPROC>("glGenerateMipmap");
+  const auto set = GlFunction<decltype(&glTexParameterf)>("glTexParameterf");
+  // Any other width means a padded or a rectangle texture.
+  if (width == 1 && generate && set && SDL_GL_ExtensionSupported("GL_ARB_framebuffer_object")) {
+    set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kSmallestMipmap);
+    generate(GL_TEXTURE_2D);
+    set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    set(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kSharpening);
+  }
+  SDL_GL_UnbindTexture(texture);
+}
+
+}  // namespace
+
+Texture::Texture(std::function<Bitmap()> load, Mipmaps mipmaps) : m_Load(std::move(load)), m_Mipmaps(mipmaps) {}
+
+Texture::~Texture() { Drop(); }
+
+Bitmap Texture::Copy(const PixelRect& part) {
+  if (!m_Kept) m_Kept = m_Load();
+  m_LastCopy = Time::Now();
+  Touch();
+  return m_Kept->Cropped(part);
+}
+
+SDL_Texture* Texture::Use(SDL_Renderer* renderer) {
+  if (!m_Handle && !m_Broken) {
+    m_Kept ? Upload(renderer, *m_Kept) : Upload(renderer, m_Load());
+    m_Broken = !m_Handle;
+    Touch();
+  }
+  m_LastUse = Time::Now();
+  return m_Handle;
+}
+
+void Texture::Upload(SDL_Renderer* renderer, const Bitmap& pixels) {
+  if (pixels.IsEmpty()) return;
+  m_Size = pixels.Size;
+  m_Handle = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, m_Size.x, m_Size.y);
+  if (!m_Handle) return Log::Error(std::string("Cannot create a texture: ") + SDL_GetError());
+  SDL_SetTextureScaleMode(m_Handle, SDL_ScaleModeLinear);
+  Patch({0, 0}, pixels);
+  if (m_Mipmaps == Mipmaps::On) GenerateMipmaps(renderer, m_Handle);
+}
+
+void Texture::Patch(glm::ivec2 origin, const Bitmap& pixels) {
+  const SDL_Rect part{origin.x, origin.y, pixels.Size.x, pixels.Size.y};
+  SDL_UpdateTexture(m_Handle, &part, pixels.Pixels.data(), pixels.Size.x * 4);
+}
+
+void Texture::Touch() {
+  m_LastUse = Time::Now();
+  if (std::ranges::find(Resident(), this) == Resident().end()) Resident().push_back(this);
+}
+
+void Texture::Drop() {
+  if (m_Handle) SDL_DestroyTexture(std::exchange(m_Handle, nullptr));
+  m_Kept.reset();
+  m_Broken = false;
+  std::erase(Resident(), this);
+}
+
+void Texture::DropAll() {
+  while (!Resident().empty()) Resident().back()->Drop();
+}
+
+void Texture::DropUnused() {
+  if (Resident().empty()) return;
+  int64_t pixels = 0;
+  for (Texture* texture : Resident()) {
+    if (texture->m_Handle) pixels += int64_t{texture->m_Size.x} * texture->m_Size.y;
+    if (Time::Now() - texture->m_LastCopy > kKeepPixelsSeconds) texture->m_Kept.reset();
+  }
+  Texture* oldest = std::ranges::min(Resident(), {}, &Texture::m_LastUse);
+  if (Time::Now() - oldest->m_LastUse > (pixels > kPixelBudget ? kIdleSecondsWhenShort : kIdleSeconds)) oldest->Drop();
+}
+
+}  // namespace orbit
