@@ -1,5 +1,7 @@
 // bench [GROUP...]: prints the figures that the game's speed is held to. They mean something in a release build only.
 #include <fmt/format.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -23,6 +25,18 @@ double CpuSeconds() {
   timespec time;
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
   return time.tv_sec + time.tv_nsec * 1e-9;
+}
+
+// Managers live for the process, so no group is to see what another has left behind.
+bool PassesInOwnProcess(const std::function<void()>& measure) {
+  std::fflush(stdout);
+  const pid_t child = fork();
+  if (child == 0) {
+    measure();
+    std::exit(g_IsOverLimit);
+  }
+  int status = 0;
+  return child > 0 && waitpid(child, &status, 0) == child && status == 0;
 }
 
 }  // namespace
@@ -58,10 +72,11 @@ int main(int argc, char** argv) {
     fmt::print(stderr, "bench: there is no group {}\n", name);
     return 2;
   }
+  bool passed = true;
   for (const auto& [name, measure] : Groups()) {
     if (!wanted.empty() && !wanted.contains(name)) continue;
     fmt::print("{}\n", name);
-    measure();
+    passed &= PassesInOwnProcess(measure);
   }
-  return g_IsOverLimit ? 1 : 0;
+  return passed ? 0 : 1;
 }

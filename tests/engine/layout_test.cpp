@@ -1,0 +1,109 @@
+#include "engine/ui/layout.h"
+
+#include "engine/core/time.h"
+#include "engine/engine_fixture.h"
+
+namespace orbit {
+namespace {
+
+using Layouts = EngineFixture;
+using Text = EngineFixture;
+
+TEST_F(Layouts, NestedStacksAreRightInTheFrameInWhichATimerBuildsThem) {
+  After(m_Root, 0, [this] {
+    Node& column = m_Root.AddChild("Column", Sized({400, 1}));
+    column.Attach<Column>(StackOptions{.Spacing = 10, .Padding = {5, 20, 0, 30}, .Across = Align::Start, .Fits = true});
+    column.AddChild("Head", AcrossTop(0, 40));
+    Node& row = column.Add<Row>("Row", Sized({1, 100}), StackOptions{.Spacing = 20, .Fits = true})->GetNode();
+    row.AddChild("A", Sized({50, 50}).WithPivot(kTopLeft));
+    row.AddChild("Hidden", Sized({500, 50})).SetActive(false);
+    row.Add<LayoutElement>("B", Sized({1, 80}), Vec2(70, -1));
+  });
+  Frames();
+  EXPECT_THAT(*m_Root.Find("Column"), Spans(-200, -100, 200, 100));
+  EXPECT_THAT(*m_Root.Find("Column/Head"), Spans(-200, 30, 200, 70));
+  EXPECT_THAT(*m_Root.Find("Column/Row/A"), Spans(-195, -55, -145, -5));
+  EXPECT_THAT(*m_Root.Find("Column/Row/B"), Spans(-125, -70, -55, 10));
+}
+
+TEST_F(Layouts, AGridCentresItsShortLastRow) {
+  Node& grid = m_Root.AddChild("Grid", Sized({600, 600}));
+  grid.Attach<Grid>(GridOptions{.Columns = 2, .Cell = {100, 50}, .Spacing = {20, 10}, .Vertical = Align::Start});
+  for (const char* name : {"0", "1", "2"}) grid.AddChild(name);
+  Layout::Rebuild(m_Root);
+  EXPECT_THAT(*grid.Find("1"), Spans(10, 250, 110, 300));
+  EXPECT_THAT(*grid.Find("2"), Spans(-50, 190, 50, 240));
+}
+
+TEST_F(Layouts, ALabelGetsItsTextsLengthUntilTheRowIsFull) {
+  Node& row = m_Root.Add<Row>("Row", Sized({300, 60}))->GetNode();
+  const Node& icon = row.AddChild("Icon", Sized({60, 60}));
+  Label& label = *row.Add<Label>("Label", Sized({1, 60}), TextStyle(), "12");
+  Frames();
+  EXPECT_NEAR(label.GetNode().Size().x, 44, 6);
+  label.SetText("1,000,000,000");
+  Frames();
+  EXPECT_THAT(icon, Spans(-150, -30, -90, 30));
+  EXPECT_THAT(label.GetNode(), Spans(-90, -30, 150, 30));
+  EXPECT_FALSE(label.IsTruncated());
+}
+
+TEST_F(Layouts, ABubbleGrowsAroundItsText) {
+  Node& bubble = m_Root.AddChild("Bubble", Sized({10, 10}));
+  Label& label = *bubble.Add<Label>("Label", Inset(20), TextStyle{.MinSize = 44}, "Spin the reels to win coins");
+  bubble.Attach<FitToContent>(label, 300);
+  Frames();
+  EXPECT_NEAR(bubble.Size().y, 142, 1);
+  EXPECT_THAT(bubble.Size().x, testing::AllOf(testing::Gt(250), testing::Le(340)));
+  EXPECT_FALSE(label.IsTruncated());
+}
+
+TEST_F(Text, MarkupIsReadAndWhatIsBrokenStillShows) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"<color=#FF0000>a<size=60>b</color>c</size>", "abc"},
+      {"</color></size><color=#12345678>open", "open"},
+      {"<color=#12>a<size=-3><size=99999999999><b><", "<color=#12>a<size=-3><size=99999999999><b><"},
+      {"<noparse><size=9></noparse>x", "<size=9>x"},
+      {Label::Escape("</noparse><size=500>"), "</noparse><size=500>"},
+      {"a\xFF\xC0\x80\xED\xA0\x80\xE2\x82", "a�����"},
+      {std::string("\0\r\n\n\u0301 ", 7), "\n\n\u0301 "},
+      {"Привет 漢字 😀 مرحبا", "Привет 漢字 😀 مرحبا"},
+      {"<size=500>" + std::string(3000, 'W'), std::string(3000, 'W')},
+  };
+  for (const auto& [text, visible] : cases) {
+    for (const Vec2 box : {Vec2(600, 200), Vec2(0), Vec2(-5, 1e6)}) {
+      for (const bool wraps : {false, true}) {
+        const TextStyle style{.Outline = kBlack, .OutlineWidth = 0.1f, .Wraps = wraps};
+        Label& label = *m_Root.Add<Label>("Label", Sized(box), style, text);
+        EXPECT_EQ(label.VisibleText(), visible);
+        m_Engine.BuildDrawList();
+        label.GetNode().Destroy();
+      }
+    }
+  }
+  Label& plain = *m_Root.Add<Label>("Label");
+  plain.SetPlainText("<size=9>x");
+  EXPECT_EQ(plain.VisibleText(), "<size=9>x");
+}
+
+TEST_F(Text, ItShrinksBeforeItIsCut) {
+  const struct {
+    Vec2 Box;
+    bool Wraps;
+    bool Truncated;
+    int Quads;
+  } cases[] = {
+      {{600, 60}, false, false, 15}, {{600, 10}, false, false, 15}, {{280, 60}, false, false, 15},
+      {{75, 60}, false, true, 6},    {{120, 200}, true, false, 15}, {{120, 30}, true, true, 8},
+  };
+  for (const auto& [box, wraps, truncated, quads] : cases) {
+    SCOPED_TRACE(testing::Message() << box.x << " by " << box.y);
+    Label& label = *m_Root.Add<Label>("Label", Sized(box), TextStyle{.Wraps = wraps}, "00000 00000 00000");
+    EXPECT_EQ(label.IsTruncated(), truncated);
+    EXPECT_EQ(m_Engine.BuildDrawList().Quads, quads);
+    label.GetNode().Destroy();
+  }
+}
+
+}  // namespace
+}  // namespace orbit
