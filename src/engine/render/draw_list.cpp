@@ -20,9 +20,9 @@ std::vector<Quad>& DrawList::BatchFor(Texture& texture, Blend blend, const Rect&
   for (; place > 0; --place) {
     Batch* batch = m_Order[place - 1];
     if (batch->Sheet == &texture && batch->Blending == blend) chosen = batch;
-    uint64_t covered = 0;
-    for (int row = first.y; row <= last.y; ++row) covered |= batch->Covered[row];
-    if (covered & columns) break;
+    int row = first.y;
+    while (row <= last.y && !(batch->Covered[row] & columns)) ++row;
+    if (row <= last.y) break;
   }
   if (!chosen) chosen = &Insert(place, texture, blend);
   for (int row = first.y; row <= last.y; ++row) chosen->Covered[row] |= columns;

@@ -12,6 +12,7 @@ bool Encloses(const Rect& outer, const Rect& inner) {
 }
 
 Rgba Tinted(Rgba color, Rgba tint) {
+  if (tint == Rgba(255)) return color;
   return color == Rgba(255) ? tint : Rgba((glm::uvec4(color) * glm::uvec4(tint) + 127u) / 255u);
 }
 

@@ -20,8 +20,10 @@ class Renderer {
 
  private:
   void Draw(const DrawList& list, glm::ivec2 size);
+  void Submit(SDL_Texture* texture, Vec2 textureSize);
 
   sdl::Owned<SDL_Renderer> m_Renderer;
+  bool m_IsSoftware = false;
   bool m_VerticalSync = false;
   std::vector<SDL_Vertex> m_Vertices;
   std::vector<int> m_Indices;
