@@ -130,12 +130,26 @@ class Callback {
       : m_Life(owner.Lifetime()), m_Function(Listener<Args...>(std::move(function))) {}
 
   explicit operator bool() const { return m_Life.IsAlive() && m_Function; }
+  // Whether there was a function, and its owner is gone.
+  bool IsOrphaned() const { return m_Function && !m_Life.IsAlive(); }
   void operator()(Args... args) const {
     // A copy runs, because a callback may replace itself.
     if (*this) std::function<void(Args...)>{m_Function}(std::forward<Args>(args)...);
   }
 
+  // The same callback, taking a `From` that `convert` turns into its argument.
+  template <class From, class Convert>
+  Callback<From> Adapted(Convert convert) const {
+    Callback<From> adapted;
+    adapted.m_Life = m_Life;
+    if (m_Function) adapted.m_Function = [function = m_Function, convert](From from) { function(convert(from)); };
+    return adapted;
+  }
+
  private:
+  template <class...>
+  friend class Callback;
+
   Life m_Life;
   std::function<void(Args...)> m_Function;
 };

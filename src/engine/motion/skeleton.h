@@ -13,6 +13,7 @@ namespace orbit {
 class Skeleton : public Component {
  public:
   void Define(std::string name, Clip clip) { m_Clips.insert_or_assign(std::move(name), std::move(clip)); }
+  const Clip& Definition(const std::string& name) const { return m_Clips.at(name); }
 
   // Plays an animation on a track now, in place of what played and was queued there. Higher tracks pose the bones
   // last. The task is done when the animation has played through once, and cancelled when it is replaced before.

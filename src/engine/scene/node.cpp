@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/stage.h"
+#include "engine/ui/graphic.h"
 
 namespace orbit {
 
@@ -56,6 +57,19 @@ void Node::DestroyChildren() {
   for (size_t i = m_Children.size(); i-- > 0;) {
     if (i < m_Children.size()) m_Children[i]->Destroy();
   }
+}
+
+void Node::Remove(Component& component) {
+  if (!component.IsAlive()) return;
+  if (std::exchange(component.m_Awake, false)) {
+    component.RefreshEnabled();
+    Log::Guarded([&] { component.OnDestroy(); });
+  }
+  component.EndLife();
+  if (m_Graphic == &component) m_Graphic = nullptr;
+  const auto place = std::ranges::find(m_Components, &component, &std::unique_ptr<Component>::get);
+  Stage::Instance().Bury(std::move(*place));
+  m_Components.erase(place);
 }
 
 std::unique_ptr<Node> Node::Detach() {

@@ -42,7 +42,7 @@ class Stage {
   void AddAwake(Component& component) { m_Awakes.emplace_back(component); }
   void AddStart(Component& component) { m_Starts.emplace_back(component); }
   void AddUpdates(Component& component, Phase phase) { m_Updates[static_cast<int>(phase)].emplace_back(component); }
-  void Bury(std::unique_ptr<Node> node) { m_Destroyed.push_back(std::move(node)); }
+  void Bury(std::shared_ptr<Owner> destroyed) { m_Destroyed.push_back(std::move(destroyed)); }
   void RunAwakes();
 
   std::unique_ptr<Node> m_Root;
@@ -52,7 +52,7 @@ class Stage {
   std::vector<Ref<Component>> m_Awakes;
   std::vector<Ref<Component>> m_Starts;
   std::array<std::vector<Ref<Component>>, 4> m_Updates;
-  std::vector<std::unique_ptr<Node>> m_Destroyed;
+  std::vector<std::shared_ptr<Owner>> m_Destroyed;
 };
 
 }  // namespace orbit

@@ -24,19 +24,18 @@ struct TextStyle {
   Align Vertical = Align::Center;
   bool Wraps = false;
 
-  constexpr TextStyle Sized(float size) const { return With(&TextStyle::Size, size); }
-  constexpr TextStyle Colored(Color fill) const { return With(&TextStyle::Fill, fill); }
-  constexpr TextStyle Left() const { return With(&TextStyle::Horizontal, Align::Start); }
-  constexpr TextStyle Right() const { return With(&TextStyle::Horizontal, Align::End); }
-  constexpr TextStyle Top() const { return With(&TextStyle::Vertical, Align::Start); }
-  constexpr TextStyle Wrapped() const { return With(&TextStyle::Wraps, true); }
-
   template <class T>
   constexpr TextStyle With(T TextStyle::* field, T value) const {
     TextStyle changed = *this;
     changed.*field = value;
     return changed;
   }
+  constexpr TextStyle Sized(float size) const { return With(&TextStyle::Size, size); }
+  constexpr TextStyle Colored(Color fill) const { return With(&TextStyle::Fill, fill); }
+  constexpr TextStyle Left() const { return With(&TextStyle::Horizontal, Align::Start); }
+  constexpr TextStyle Right() const { return With(&TextStyle::Horizontal, Align::End); }
+  constexpr TextStyle Top() const { return With(&TextStyle::Vertical, Align::Start); }
+  constexpr TextStyle Wrapped() const { return With(&TextStyle::Wraps, true); }
 };
 
 // The graphic's colour starts as the style's fill. Its alpha fades outline and shadow too.

@@ -1,0 +1,16 @@
+#include "app/game.h"
+
+#include "app/sandbox_dialog.h"
+#include "app/services/scene_manager.h"
+#include "app/services/server_settings.h"
+#include "platform/standin/standins.h"
+
+namespace orbit {
+
+Game::Game(const Settings& settings, EngineOptions options) : m_Engine(std::move(options)) {
+  Settings::Current() = settings;
+  Standins::Install({.EntryUrl = ServerSettings().Host(), .Ask = SandboxDialog::Ask});
+  if (!settings.StartScene.empty()) SceneManager::Load(settings.StartScene);
+}
+
+}  // namespace orbit

@@ -1,0 +1,84 @@
+#include "ui/windows/system_popup.h"
+
+#include "engine/io/system.h"
+#include "engine/ui/layout.h"
+
+namespace orbit {
+namespace {
+
+// For a box that may be needed before any text has been downloaded.
+std::string TextOr(std::string_view id, std::string english) {
+  return LocaleManager::Has(id) ? LocaleManager::Get(id) : english;
+}
+
+void SetLabel(ExpandButton& button, std::string label) {
+  button.SetActive(!label.empty());
+  button.SetText(std::move(label));
+}
+
+}  // namespace
+
+Task<bool> SystemPopup::Show(Content content, std::string popupName) {
+  const auto fill = [&content](SystemPopup& popup) {
+    popup.SetTitle(content.Title);
+    popup.SetMessage(content.Message);
+    popup.SetConfirm(content.Confirm);
+    popup.SetCancel(content.Cancel);
+    popup.SetCanClose(content.CanClose);
+  };
+  co_return (co_await PopupManager::Open<SystemPopup>(popupName, {Forever(), fill}))->IsConfirmed();
+}
+
+Task<bool> SystemPopup::Tell(std::string message) {
+  return Show({.Message = std::move(message), .Confirm = LocaleManager::Get("UI_BT_13007")});
+}
+
+Task<> SystemPopup::ShowExit() {
+  const bool confirmed = co_await Show({.Message = TextOr("UI_MSG_14032", "Do you want to leave the game?"),
+                                        .Confirm = TextOr("UI_BT_13048", "Yes"),
+                                        .Cancel = TextOr("UI_BT_13049", "No"),
+                                        .CanClose = false});
+  if (confirmed) System::Quit();
+}
+
+Task<> SystemPopup::OpenConnectionLostPopup(Callback<> callback) {
+  static std::optional<Task<bool>> box;
+  if (!box || box->IsEnded()) {
+    box = Show({.Message = TextOr("UI_MSG_14004", "The connection was lost. Check your network and try again."),
+                .Confirm = TextOr("UI_BT_13008", "Try again")});
+  }
+  co_await Task(*box);
+  callback();
+}
+
+void SystemPopup::OnAwake() {
+  SetMessage("");
+  SetConfirm("");
+  SetCancel("");
+  Watch(*this, [this] { return m_Title->IsActive(); }, [this] { Arrange(); });
+  for (ExpandButton* button : {m_Cancel, m_Confirm}) {
+    OnTap(button, *this, [this, button] {
+      m_IsConfirmed = button == m_Confirm;
+      Close();
+    });
+  }
+}
+
+void SystemPopup::Arrange() {
+  const bool hasTitle = m_Title->IsActive();
+  m_Layout->Options.Padding.Top = hasTitle ? 265 : 139;
+  m_Message->SetFontSize(hasTitle ? 48 : 62);
+  m_Emblem->SetActive(hasTitle);
+
+  Node& frame = *m_Layout->GetNode().Parent();
+  Layout::Rebuild(m_Layout->GetNode());
+  frame.SetSize({frame.Size().x, m_Layout->GetNode().Size().y});
+}
+
+void SystemPopup::SetMessage(std::string message) { m_Message->SetText(std::move(message)); }
+
+void SystemPopup::SetConfirm(std::string label) { SetLabel(*m_Confirm, std::move(label)); }
+
+void SystemPopup::SetCancel(std::string label) { SetLabel(*m_Cancel, std::move(label)); }
+
+}  // namespace orbit

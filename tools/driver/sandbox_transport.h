@@ -1,0 +1,52 @@
+// Carries the game's HTTP to a sandbox in the same process, on the game's own clock, and breaks it on request.
+#pragma once
+
+#include <list>
+#include <optional>
+
+#include "engine/core/json.h"
+#include "engine/io/http.h"
+#include "sandbox/sandbox.h"
+
+namespace orbit {
+
+enum class Fault { NoConnection, Timeout, ServerError, NotJson, ErrorReply, EmptyResult, ReplyLost };
+
+class SandboxTransport : public HttpTransport {
+ public:
+  struct Exchange {
+    std::string Url;
+    int Method = 0;  // The command's number; 0 for content.
+    Json Params;
+  };
+
+  explicit SandboxTransport(sandbox::Sandbox& server) : m_Server(server) {}
+
+  void Start(HttpRequest request, Promise<HttpResponse> reply) override;
+  void Poll() override;
+  bool IsIdle() const override { return m_Pending.empty(); }
+
+  // Every request so far, but for the polling of push messages.
+  const std::vector<Exchange>& History() const { return m_History; }
+
+  // Each is asked as a request starts.
+  std::function<std::optional<Fault>(const Exchange&)> Breaks;
+  std::function<double(const Exchange&)> Latency;
+  // May change a command's reply on its way back.
+  std::function<void(const Exchange&, Json& reply)> Rewrites;
+
+ private:
+  struct Pending {
+    double Due;
+    HttpResponse Response;
+    Promise<HttpResponse> Reply;
+  };
+
+  HttpResponse Answer(const HttpRequest& request, const Exchange& exchange, std::optional<Fault> fault);
+
+  sandbox::Sandbox& m_Server;
+  std::list<Pending> m_Pending;
+  std::vector<Exchange> m_History;
+};
+
+}  // namespace orbit
