@@ -30,23 +30,27 @@ int main(int argc, char** argv) try {
   app.add_option("--store-page", storePage, "Address that a forced update opens");
   app.add_option("--platform", platform, "Phone to behave as")->check(CLI::IsMember({"android", "iphone"}));
   app.add_option("--scene", scene, "Scene to start in")->check(CLI::IsMember({"EntryScene", "TempScene"}));
-  app.add_option("--size", size, "Window size in pixels, WxH")->delimiter('x')->expected(2)->check(CLI::Range(64, 8192));
+  app.add_option("--size", size, "Window size in pixels, WxH")
+      ->delimiter('x')
+      ->expected(2)
+      ->check(CLI::Range(64, 8192));
   app.add_flag("--cheats", cheats, "Show the developer overlay");
   CLI11_PARSE(app, argc, argv);
 
   if (settingsFile.empty() && exists(data / "settings.json")) settingsFile = data / "settings.json";
   Settings settings = settingsFile.empty() ? Settings() : Settings::Read(settingsFile);
   if (!entry.empty()) settings.DevelopmentEntry = settings.LiveEntry = entry;
-  if (!serverType.empty()) settings.ServerType = ParseEnum<ServerType>(serverType);
+  if (!serverType.empty()) settings.ServerType = ToObject<ServerType>(Json(serverType), "");
   if (!storePage.empty()) settings.StorePage = storePage;
-  if (!platform.empty()) settings.Platform = ParseEnum<DevicePlatform>(platform);
+  if (!platform.empty()) settings.Platform = ToObject<DevicePlatform>(Json(platform), "");
   if (!scene.empty()) settings.StartScene = scene;
   settings.HasCheats |= cheats;
 
   Game game(settings, {.Title = "Reel Orbit",
                        .ScreenSize = size.empty() ? glm::ivec2(0) : glm::ivec2(size[0], size[1]),
                        .DataFolder = data,
-                       .Seed = std::random_device()()});
+                       .Seed = std::random_device()(),
+                       .Icon = "icon/planet"});
   game.GetEngine().Run();
   return EXIT_SUCCESS;
 } catch (const std::exception& failure) {

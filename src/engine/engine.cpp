@@ -13,10 +13,10 @@
 #include "engine/io/prefs.h"
 #include "engine/io/system.h"
 #include "engine/motion/tween.h"
+#include "engine/render/desktop_window.h"
 #include "engine/render/scene_painter.h"
 #include "engine/render/screen.h"
 #include "engine/render/screen_settings.h"
-#include "engine/render/window.h"
 #include "engine/scene/stage.h"
 #include "engine/text/font.h"
 #include "engine/ui/input_step.h"
@@ -38,7 +38,7 @@ fs::path MakeScratchFolder() {
 }
 
 // Vertical sync is not always honoured, so there is a limit even then, set high enough not to compete with it.
-double ShortestFrame(const Window& window) {
+double ShortestFrame(const DesktopWindow& window) {
   if (window.IsMinimized()) return 1.0 / kMinimizedFrameRate;
   const Screen::Settings& settings = Screen::CurrentSettings();
   const int display = window.RefreshRate();
@@ -66,7 +66,7 @@ Engine::Engine(EngineOptions options) : m_Headless(options.Headless), m_Painter(
     Screen::Resize(options.ScreenSize.x > 0 ? options.ScreenSize : glm::ivec2(options.CanvasSize / 2.f));
     return;
   }
-  m_Window = std::make_unique<Window>(options.Title, options.ScreenSize);
+  m_Window = std::make_unique<DesktopWindow>(options.Title, options.ScreenSize);
   if (!options.Icon.empty()) m_Window->SetIcon(options.Icon);
   Mixer::Open();
 }
@@ -132,7 +132,7 @@ DrawStats Engine::BuildDrawList() {
 }
 
 void Engine::SaveScreenshot(const fs::path& file) {
-  if (!m_Window) m_Window = std::make_unique<Window>();
+  if (!m_Window) m_Window = std::make_unique<DesktopWindow>();
   const Bitmap frame = m_Window->GetRenderer().Capture(m_Painter->Paint(Stage::Instance().Root()), Screen::Size());
   if (!(std::ofstream(file, std::ios::binary) << frame.EncodePng() << std::flush)) {
     throw std::runtime_error("Cannot write " + file.string());

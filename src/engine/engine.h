@@ -12,7 +12,7 @@
 namespace orbit {
 
 class ScenePainter;
-class Window;
+class DesktopWindow;
 
 struct EngineOptions {
   std::string Title;
@@ -62,7 +62,7 @@ class Engine {
   bool m_Headless;
   std::filesystem::path m_ScratchFolder;
   std::unique_ptr<ScenePainter> m_Painter;
-  std::unique_ptr<Window> m_Window;
+  std::unique_ptr<DesktopWindow> m_Window;
 };
 
 }  // namespace orbit

@@ -40,9 +40,9 @@ void Enter(Driver& driver, const std::string& level) {
 }
 
 Json State(Driver& driver) {
-  return {{"scene", Sight::SceneName()},  {"windows", Sight::Windows()},
-          {"busy", driver.IsBusy()},      {"texts", Sight::Texts(Stage::Instance().Root())},
-          {"buttons", Sight::Buttons()},  {"errors", driver.TakeErrors()}};
+  return {{"scene", Sight::SceneName()}, {"windows", Sight::Windows()},
+          {"busy", driver.IsBusy()},     {"texts", Sight::Texts(Stage::Instance().Root())},
+          {"buttons", Sight::Buttons()}, {"errors", driver.TakeErrors()}};
 }
 
 Json Run(Driver& driver, std::string line) {
@@ -84,17 +84,22 @@ int main(int argc, char** argv) try {
   DriverOptions options{.Patience = 10};
   std::string platform = "android";
   std::vector<int> size{options.Size.x, options.Size.y};
-  CLI::App app("Plays Reel Orbit from standard input: enter [LEVEL], wait SECONDS, tap TARGET, hold SECONDS TARGET, "
-               "swipe up|down, back, key K, type TEXT, state, shot FILE", "drive");
+  CLI::App app(
+      "Plays Reel Orbit from standard input: enter [LEVEL], wait SECONDS, tap TARGET, hold SECONDS TARGET, "
+      "swipe up|down, back, key K, type TEXT, state, shot FILE",
+      "drive");
   app.add_option("--entry", options.Entry, "Entry endpoint of a real server (default: a sandbox in this process)");
   app.add_option("--data", options.Data, "Data folder (default: a fresh one)");
   app.add_option("--platform", platform)->check(CLI::IsMember({"android", "iphone"}));
-  app.add_option("--size", size, "Screen size in pixels, WxH")->delimiter('x')->expected(2)->check(CLI::Range(64, 8192));
+  app.add_option("--size", size, "Screen size in pixels, WxH")
+      ->delimiter('x')
+      ->expected(2)
+      ->check(CLI::Range(64, 8192));
   app.add_option("--seed", options.Seed);
   app.add_flag("--cheats", options.Game.HasCheats, "Show the developer overlay");
   CLI11_PARSE(app, argc, argv);
   options.Size = {size[0], size[1]};
-  options.Game.Platform = ParseEnum<DevicePlatform>(platform);
+  options.Game.Platform = ToObject<DevicePlatform>(Json(platform), "");
 
   Driver driver(options);
   for (std::string line; std::getline(std::cin, line);) {

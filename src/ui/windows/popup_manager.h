@@ -1,7 +1,7 @@
 // Opens popups. Open returns at once; awaiting it waits until the popup closes, and gives the popup to read then:
 //   PopupManager::Open<NewsPopup>();
-//   PopupManager::Open<ContentUnlockPopup>({*this, [](auto& popup) { popup.Type = type; }}, {*this, [this] { Next(); }});
-//   if ((co_await PopupManager::Open<GuestPopup>())->IsCanceled()) co_return;
+//   PopupManager::Open<ContentUnlockPopup>({*this, [](auto& popup) { popup.Type = type; }}, {*this, [this] { Next();
+//   }}); if ((co_await PopupManager::Open<GuestPopup>())->IsCanceled()) co_return;
 // An opener that closes itself before the popup is loaded gives Forever() as the owner of `onLoad`.
 #pragma once
 
@@ -10,16 +10,11 @@
 namespace orbit::PopupManager {
 
 template <class T>
-Task<Ref<T>> Open(std::string_view popupName, Callback<T&> onLoad = {}, Callback<T&> onClose = {},
+Task<Ref<T>> Open(Callback<T&> onLoad = {}, Callback<T&> onClose = {}, std::string_view popupName = TypeName<T>(),
                   Ref<Node> parent = {}) {
-  return WindowLoader::Typed<T>(WindowLoader::Open(
-      {"popup", "Popup/" + std::string(popupName), parent, WindowLoader::Untyped(onLoad)},
-      WindowLoader::Untyped(onClose)));
-}
-
-template <class T>
-Task<Ref<T>> Open(Callback<T&> onLoad = {}, Callback<T&> onClose = {}) {
-  return Open<T>(TypeName<T>(), std::move(onLoad), std::move(onClose));
+  return WindowLoader::Typed<T>(
+      WindowLoader::Open({"popup", "Popup/" + std::string(popupName), parent, WindowLoader::Untyped(onLoad)},
+                         WindowLoader::Untyped(onClose)));
 }
 
 // Creates and fills the popup without opening it.

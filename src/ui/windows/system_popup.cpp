@@ -26,7 +26,7 @@ Task<bool> SystemPopup::Show(Content content, std::string popupName) {
     popup.SetCancel(content.Cancel);
     popup.SetCanClose(content.CanClose);
   };
-  co_return (co_await PopupManager::Open<SystemPopup>(popupName, {Forever(), fill}))->IsConfirmed();
+  co_return (co_await PopupManager::Open<SystemPopup>({Forever(), fill}, {}, popupName))->IsConfirmed();
 }
 
 Task<bool> SystemPopup::Tell(std::string message) {

@@ -7,13 +7,13 @@
 
 namespace orbit {
 
-class Window {
+class DesktopWindow {
  public:
   // A size of zero means the canvas's proportions, as tall as fits the desktop.
-  Window(const std::string& title, glm::ivec2 size);
+  DesktopWindow(const std::string& title, glm::ivec2 size);
   // One that needs no display and is never seen, for screenshots.
-  Window();
-  ~Window();
+  DesktopWindow();
+  ~DesktopWindow();
 
   void SetIcon(const Sprite& icon);
   Renderer& GetRenderer() { return *m_Renderer; }

@@ -1,4 +1,4 @@
-#include "engine/render/window.h"
+#include "engine/render/desktop_window.h"
 
 #include "engine/assets/sprite_data.h"
 #include "engine/io/system.h"
@@ -23,7 +23,7 @@ glm::ivec2 SizeForDesktop() {
 
 }  // namespace
 
-Window::Video::Video(bool offscreen) {
+DesktopWindow::Video::Video(bool offscreen) {
   [[maybe_unused]] const sdl::InDriver inDriver;
   if (offscreen) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
@@ -34,19 +34,19 @@ Window::Video::Video(bool offscreen) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) sdl::Fail("Cannot open the display");
 }
 
-Window::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+DesktopWindow::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
-Window::Window(const std::string& title, glm::ivec2 size) : m_Video(false) {
+DesktopWindow::DesktopWindow(const std::string& title, glm::ivec2 size) : m_Video(false) {
   Open(title, size.x > 0 && size.y > 0 ? size : SizeForDesktop(), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   SDL_SetWindowMinimumSize(m_Window.get(), kSmallestSide, kSmallestSide);
   FitScreen();
 }
 
-Window::Window() : m_Video(true) { Open("", {16, 16}, SDL_WINDOW_HIDDEN); }
+DesktopWindow::DesktopWindow() : m_Video(true) { Open("", {16, 16}, SDL_WINDOW_HIDDEN); }
 
-Window::~Window() = default;
+DesktopWindow::~DesktopWindow() = default;
 
-void Window::Open(const std::string& title, glm::ivec2 size, uint32_t flags) {
+void DesktopWindow::Open(const std::string& title, glm::ivec2 size, uint32_t flags) {
   [[maybe_unused]] const sdl::InDriver inDriver;
   for (const uint32_t api : {uint32_t{SDL_WINDOW_OPENGL}, 0u}) {
     if (m_Window) break;
@@ -57,21 +57,21 @@ void Window::Open(const std::string& title, glm::ivec2 size, uint32_t flags) {
   m_Renderer.emplace(m_Window.get());
 }
 
-void Window::SetIcon(const Sprite& icon) {
+void DesktopWindow::SetIcon(const Sprite& icon) {
   if (!icon) return;
   const Bitmap pixels = icon.Data()->Sheet->Copy(icon.Data()->Part);
   if (!pixels.IsEmpty()) SDL_SetWindowIcon(m_Window.get(), sdl::SurfaceOf(pixels).get());
 }
 
-bool Window::IsMinimized() const { return SDL_GetWindowFlags(m_Window.get()) & SDL_WINDOW_MINIMIZED; }
+bool DesktopWindow::IsMinimized() const { return SDL_GetWindowFlags(m_Window.get()) & SDL_WINDOW_MINIMIZED; }
 
-int Window::RefreshRate() const {
+int DesktopWindow::RefreshRate() const {
   SDL_DisplayMode mode{};
   SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(m_Window.get()), &mode);
   return mode.refresh_rate > 0 ? mode.refresh_rate : 60;
 }
 
-void Window::PumpEvents() {
+void DesktopWindow::PumpEvents() {
   // An input method is to see the keys only while something is being typed.
   if (Input::HasFocus() != static_cast<bool>(SDL_IsTextInputActive())) {
     Input::HasFocus() ? SDL_StartTextInput() : SDL_StopTextInput();
@@ -79,7 +79,7 @@ void Window::PumpEvents() {
   for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
 }
 
-void Window::Handle(const SDL_Event& event) {
+void DesktopWindow::Handle(const SDL_Event& event) {
   switch (event.type) {
     case SDL_QUIT: return System::Quit();
     case SDL_RENDER_DEVICE_RESET: return Texture::DropAll();
@@ -101,12 +101,12 @@ void Window::Handle(const SDL_Event& event) {
   }
 }
 
-void Window::FitScreen() {
+void DesktopWindow::FitScreen() {
   if (!IsMinimized()) Screen::Resize(m_Renderer->OutputSize());
 }
 
 // Events count in points, which on a dense display are not pixels.
-Vec2 Window::ToWorld(int x, int y) const {
+Vec2 DesktopWindow::ToWorld(int x, int y) const {
   glm::ivec2 points;
   SDL_GetWindowSize(m_Window.get(), &points.x, &points.y);
   const Vec2 fromMiddle = (Vec2(x, y) + 0.5f) / Vec2(glm::max(points, 1)) - 0.5f;
