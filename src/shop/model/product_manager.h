@@ -43,6 +43,7 @@ class ProductManager : public Singleton<ProductManager> {
 
   // The whole purchase as the player sees it: the busy overlay around Buy, a message box for how it ended, and when
   // the box of a success has closed, Report and then `onCompleted`. Defined in shop/view/purchase.cpp.
+  // A package's last purchase closes its popup, so the popup is no owner for `onCompleted`.
   void Purchase(const std::string& productId, const std::string& attributionKey, Callback<RewardList> onCompleted = {});
 
   // Pays in the store and has the server deliver. PurchaseException means that nothing was paid; after any other
