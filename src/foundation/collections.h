@@ -16,7 +16,7 @@ template <class M>
 concept KeyValueRange = requires { typename std::ranges::range_value_t<M>::second_type; };
 
 template <class L>
-concept Sequence = std::ranges::random_access_range<L> && !KeyValueRange<L>;
+concept IndexedRange = std::ranges::random_access_range<L> && !KeyValueRange<L>;
 
 template <class L>
 using ElementOf = std::ranges::range_value_t<L>;
@@ -28,14 +28,14 @@ using ValueOf = typename ElementOf<M>::second_type;
 // Arrays and lists are alike here, so one set of functions serves both.
 inline namespace ListExtensions {
 
-template <Sequence L, class Index>
+template <IndexedRange L, class Index>
   requires std::integral<Index> || std::is_enum_v<Index>
 ElementOf<L> Find(const L& list, Index index) {
   const auto at = static_cast<std::ptrdiff_t>(index);
   return at >= 0 && at < std::ssize(list) ? list[at] : ElementOf<L>{};
 }
 
-template <Sequence L, std::predicate<const ElementOf<L>&> Match>
+template <IndexedRange L, std::predicate<const ElementOf<L>&> Match>
 ElementOf<L> Find(const L& list, Match match) {
   for (const auto& item : list) {
     if (match(item)) return item;
@@ -44,7 +44,7 @@ ElementOf<L> Find(const L& list, Match match) {
 }
 
 // Calls `action(item, index)`.
-template <Sequence L, class Action>
+template <IndexedRange L, class Action>
 void ForEach(L&& list, Action action) {
   for (int index = 0; index < std::ssize(list); ++index) action(list[index], index);
 }
@@ -58,17 +58,17 @@ void AddRange(std::vector<T>& list, const Items& items, int limit = -1) {
   }
 }
 
-template <Sequence L>
+template <IndexedRange L>
 ElementOf<L> Random(const L& list) {
   return std::empty(list) ? ElementOf<L>{} : list[Rng::Range(0, static_cast<int>(std::size(list)))];
 }
 
-template <Sequence L>
+template <IndexedRange L>
 void Swap(L& list, int source, int destination) {
   std::ranges::swap(list.at(source), list.at(destination));
 }
 
-template <Sequence L>
+template <IndexedRange L>
 void Shuffle(L& list) {
   for (int count = static_cast<int>(std::size(list)); count >= 2; --count) Swap(list, count - 1, Rng::Range(0, count));
 }
