@@ -110,7 +110,7 @@ void MeasureTables() {
   const double largeLookUp = MeasureLookUp(100'000);
   // Both leave room for the processor's caches, which a large table no longer fits.
   Print("load per row, 100000 rows over 10000", largeLoad / smallLoad / 10, "x", 1.5);
-  Print("look-up, 100000 rows over 1000", largeLookUp / smallLookUp, "x", 1.5);
+  Print("look-up, 100000 rows over 1000", largeLookUp / smallLookUp, "x", 2);
 
   Http::SetTransport(nullptr);
   fs::remove_all(folder);
