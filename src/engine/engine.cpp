@@ -90,6 +90,7 @@ void Engine::Run() {
     m_Window->PumpEvents();
     const Clock::time_point now = Clock::now();
     Step(Seconds(now - std::exchange(last, now)).count());
+    System::SetPaused(m_Window->IsMinimized());
     if (!m_Window->IsMinimized()) {
       m_Window->GetRenderer().SetVerticalSync(Screen::CurrentSettings().VerticalSync);
       m_Window->GetRenderer().Present(m_Painter->Paint(Stage::Instance().Root()));

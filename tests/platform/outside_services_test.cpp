@@ -46,7 +46,7 @@ TEST_F(OutsideServices, FacebookAsksOnceAndSurvivesCancelAndFailure) {
 
   m_Confirms = true;
   EXPECT_EQ(Finish(FacebookManager::SignIn()), "sandbox-facebook-1");
-  EXPECT_EQ(FacebookManager::Picture(), "http://sandbox.test/cdn/profile/7.png");
+  EXPECT_EQ(FacebookManager::Picture(), "http://sandbox.test/cdn/profile/24.png");
   EXPECT_THAT(Finish(FacebookManager::AppRequest()), ElementsAre("sandbox-friend-1"));
   Finish(FacebookManager::ShareLink("http://link"));
   m_Confirms = false;
@@ -111,7 +111,7 @@ TEST_F(OutsideServices, AnIdentityCredentialLinksToOneUserOnly) {
   m_Outside.Facebook.Credential = "another";
   Finish(m_Messaging.Link(PlatformType::FACEBOOK, note));
   EXPECT_EQ(m_Messaging.PlatformType(), PlatformType::FACEBOOK);
-  EXPECT_EQ(m_Messaging.GetPhotoUrl(), "http://sandbox.test/cdn/profile/7.png");
+  EXPECT_EQ(m_Messaging.GetPhotoUrl(), "http://sandbox.test/cdn/profile/24.png");
   Finish(m_Messaging.Unlink(PlatformType::FACEBOOK, {}));
   EXPECT_FALSE(m_Messaging.IsLinked(PlatformType::FACEBOOK));
 

@@ -1,11 +1,13 @@
-// Texts, share links and short numbers in the player's language.
+// Texts, pictures, share links and short numbers in the player's language.
 #pragma once
 
 #include <array>
 #include <string>
 #include <vector>
 
+#include "engine/assets/sprite.h"
 #include "engine/core/signal.h"
+#include "engine/core/task.h"
 #include "foundation/format.h"
 
 namespace orbit::LocaleManager {
@@ -37,6 +39,10 @@ std::string GetWithPrefix(std::string_view prefix, int id, const Args&... argume
 
 // Tells of each id that was asked for and has no text. A player only sees a gap; a test should see a failure.
 const Signal<std::string_view>& OnMissing();
+
+// Loads, for the present language, the picture that each text with "IMG" in its id names.
+Task<> Preload();
+Sprite GetSprite(const std::string& id);
 
 // The link to share for a key such as "planet_12"; empty when there is none.
 std::string GetLink(std::string_view type);

@@ -1,8 +1,26 @@
-#include "foundation/debug_x.h"
+// The one thing that the server client shows.
+#include "engine/io/system.h"
 #include "network/network_manager.h"
+#include "ui/windows/loading_indicator.h"
+#include "ui/windows/system_popup.h"
 
 namespace orbit {
+namespace {
 
-void NetworkManager::OpenMaintenanceNotice(const std::string& message) { DebugX::LogWarning(message); }
+Task<> ShowNoticeAndQuit(std::string message) {
+  // Requests that fail together share one notice.
+  static bool isShown = false;
+  if (std::exchange(isShown, true)) co_return;
+  co_await SystemPopup::Show({.Title = "SERVER MAINTENANCE", .Message = message, .Confirm = "OK", .CanClose = false},
+                             "MaintenancePopup");
+  System::Quit();
+}
+
+}  // namespace
+
+void NetworkManager::OpenMaintenanceNotice(const std::string& message) {
+  LoadingIndicator::Hide();
+  ShowNoticeAndQuit(message);
+}
 
 }  // namespace orbit

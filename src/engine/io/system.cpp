@@ -9,6 +9,7 @@ namespace orbit::System {
 namespace {
 
 std::function<void(const std::string&)> g_UrlOpener;
+Reactive<bool> g_Paused;
 bool g_IsQuitting = false;
 
 }  // namespace
@@ -29,6 +30,10 @@ void OpenUrl(const std::string& url) {
 }
 
 void SetUrlOpener(std::function<void(const std::string&)> opener) { g_UrlOpener = std::move(opener); }
+
+const Reactive<bool>& Paused() { return g_Paused; }
+
+void SetPaused(bool isPaused) { g_Paused.Set(isPaused); }
 
 void Quit() { g_IsQuitting = true; }
 

@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/signal.h"
+
 namespace orbit::System {
 
 void CopyToClipboard(const std::string& text);
@@ -12,6 +14,10 @@ void CopyToClipboard(const std::string& text);
 void OpenUrl(const std::string& url);
 // Replaces the desktop as the receiver of the addresses that pass that check.
 void SetUrlOpener(std::function<void(const std::string&)> opener);
+
+// Whether the game is in the background, which on the desktop means minimised.
+const Reactive<bool>& Paused();
+void SetPaused(bool isPaused);
 
 // Ends the game after this frame.
 void Quit();

@@ -38,7 +38,7 @@ Task<Json> IdentityStandin::Link(IdentityCredential credential) {
   if (isNew) user.ProviderIds.push_back(credential.ProviderId);
 
   Json profile = {{"name", kUserName}, {"displayName", kUserName}, {"email", user.UserId + "@sandbox.example"}};
-  profile["picture"]["data"]["url"] = SandboxUrl("/cdn/profile/7.png");
+  profile["picture"]["data"]["url"] = SandboxUrl("/cdn/profile/24.png");
   co_return profile;
 }
 

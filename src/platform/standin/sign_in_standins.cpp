@@ -58,7 +58,7 @@ Task<Json> FacebookStandin::GraphGet(std::string query) {
   RequireLogIn();
   Json answer;
   if (query == "me?fields=picture") {
-    answer["picture"]["data"]["url"] = SandboxUrl("/cdn/profile/7.png");
+    answer["picture"]["data"]["url"] = SandboxUrl("/cdn/profile/24.png");
   } else if (query == "me?fields=email") {
     answer["email"] = MailAddress(Credential);
   } else if (query.starts_with("me/friends")) {

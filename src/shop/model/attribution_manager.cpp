@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "app/services/settings.h"
+#include "engine/io/system.h"
 #include "foundation/debug_x.h"
 #include "network/network_manager.h"
+#include "slot/model/user_manager.h"
 
 namespace orbit {
 namespace {
@@ -28,7 +30,10 @@ void AttributionManager::Initialize() {
                                  .SendsInBackground = true});
 }
 
-void AttributionManager::OnApplicationPause(bool isPaused) { Platform::Attribution().SetPaused(isPaused); }
+void AttributionManager::Start() {
+  Initialize();
+  System::Paused().Changed().Subscribe(*this, [](bool isPaused) { Platform::Attribution().SetPaused(isPaused); });
+}
 
 void AttributionManager::EnterLog(eEnterLogType type) {
   const std::string token = StepToken(Settings::Current().Attribution.EnterLogTable, "EnterLog", EnumName(type));
@@ -67,6 +72,7 @@ void AttributionManager::TrackLogRevenue(const std::string& token, double amount
 AttributionEvent AttributionManager::DefaultEvent(const std::string& token) {
   AttributionEvent event{.Token = token};
   auto& parameters = event.CallbackParameters;
+  if (const int userId = UserManager::Instance().UserId()) parameters.emplace_back("user_id", std::to_string(userId));
   parameters.emplace_back("builddeploy", EnumName(NetworkManager::Instance().ServerType()));
   parameters.emplace_back("version", Platform::Attribution().Version());
   return event;

@@ -19,7 +19,6 @@ class AttributionManager : public SceneSingleton<AttributionManager> {
  public:
   // Starts the service. This happens by itself in the manager's first frame.
   void Initialize();
-  void OnApplicationPause(bool isPaused);
 
   void EnterLog(eEnterLogType type);
   void TutorialLog(eTutorialType type);
@@ -31,7 +30,7 @@ class AttributionManager : public SceneSingleton<AttributionManager> {
   void TrackLogRevenue(const std::string& token, double amount, const std::string& currency);
 
  protected:
-  void Start() override { Initialize(); }
+  void Start() override;
 
  private:
   static AttributionEvent DefaultEvent(const std::string& token);

@@ -41,14 +41,15 @@ Task<> SystemPopup::ShowExit() {
   if (confirmed) System::Quit();
 }
 
-Task<> SystemPopup::OpenConnectionLostPopup(Callback<> callback) {
+Task<bool> SystemPopup::OpenConnectionLostPopup(Callback<> callback) {
   static std::optional<Task<bool>> box;
   if (!box || box->IsEnded()) {
     box = Show({.Message = TextOr("UI_MSG_14004", "The connection was lost. Check your network and try again."),
                 .Confirm = TextOr("UI_BT_13008", "Try again")});
   }
-  co_await Task(*box);
+  const bool isConfirmed = co_await Task(*box);
   callback();
+  co_return isConfirmed;
 }
 
 void SystemPopup::OnAwake() {

@@ -23,8 +23,8 @@ class SystemPopup : public Popup<SystemPopup> {
   // A message over an "OK" button.
   static Task<bool> Tell(std::string message);
   static Task<> ShowExit();
-  // Failures that come together share one box.
-  static Task<> OpenConnectionLostPopup(Callback<> callback = {});
+  // Failures that come together share one box. Tells whether the player asked to try again.
+  static Task<bool> OpenConnectionLostPopup(Callback<> callback = {});
 
   void SetMessage(std::string message);
   void SetConfirm(std::string label);

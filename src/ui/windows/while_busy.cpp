@@ -5,7 +5,7 @@
 
 namespace orbit {
 
-Task<> TellPlayer(std::exception_ptr failure) {
+Task<bool> TellPlayer(std::exception_ptr failure) {
   LoadingIndicator::Hide();
   try {
     std::rethrow_exception(failure);
@@ -14,7 +14,7 @@ Task<> TellPlayer(std::exception_ptr failure) {
   } catch (const std::exception& cause) {
     Log::Error(cause.what());
   }
-  co_await SystemPopup::OpenConnectionLostPopup();
+  co_return co_await SystemPopup::OpenConnectionLostPopup();
 }
 
 template Task<bool> OrTellPlayer(Task<>);

@@ -12,8 +12,8 @@ namespace orbit {
 template <class T>
 using Attempt = std::conditional_t<std::is_void_v<T>, bool, std::optional<detail::Stored<T>>>;
 
-// Logs the failure, takes the overlay down and shows the connection-lost box. Ends when that is closed.
-Task<> TellPlayer(std::exception_ptr failure);
+// Logs the failure, takes the overlay down and shows the connection-lost box. Tells whether that was confirmed.
+Task<bool> TellPlayer(std::exception_ptr failure);
 
 // WhileBusy without the overlay.
 template <class T>

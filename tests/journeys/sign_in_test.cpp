@@ -1,0 +1,347 @@
+#include <httplib.h>
+
+#include <thread>
+
+#include "account/model/account_manager.h"
+#include "account/model/cloud_messaging_manager.h"
+#include "account/model/game_command.h"
+#include "account/model/user_command.h"
+#include "app/services/game_manager.h"
+#include "app/services/locale_manager.h"
+#include "app/services/time_manager.h"
+#include "battle/model/raid_manager.h"
+#include "card/model/card_collection_manager.h"
+#include "card/model/card_manager.h"
+#include "data/asset_data_manager.h"
+#include "engine/io/system.h"
+#include "event/model/daily_bonus_manager.h"
+#include "event/model/event_daily_reward_model.h"
+#include "event/model/event_manager.h"
+#include "event/model/event_reward_calendar_model.h"
+#include "event/model/event_star_race_model.h"
+#include "event/model/event_symbol_model.h"
+#include "foundation/collections.h"
+#include "foundation/scene.h"
+#include "network/network_manager.h"
+#include "planet/model/minion_manager.h"
+#include "planet/model/planet_manager.h"
+#include "planet/model/special_planet_manager.h"
+#include "platform/standin/standins.h"
+#include "shop/model/iap_manager.h"
+#include "shop/model/product_manager.h"
+#include "slot/model/reward_manager.h"
+#include "slot/model/user_manager.h"
+#include "social/model/friend_manager.h"
+#include "social/model/leaderboard_manager.h"
+#include "social/model/news_manager.h"
+#include "support/journey.h"
+
+namespace orbit {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+using State = nlohmann::json;
+
+class BareScene : public Scene {};
+const RegisterScene<BareScene> kScene;
+
+// A player with something in every mirror.
+const sandbox::Setup kVeteran = {.Level = 6,
+                                 .Coins = 5'000'000'000,
+                                 .Spins = 17,
+                                 .Shields = 2,
+                                 .Parts = {{1, {5}}, {3, {2, true}}},
+                                 .SpecialPlanets = {{10002, {{2, {3}}}}},
+                                 .Cards = {{101, 3}, {205, 1}},
+                                 .AdvertsWatched = 3,
+                                 .SymbolStep = 1,
+                                 .Symbols = 4,
+                                 .RaceStars = 9,
+                                 .DailyRewardDays = 2,
+                                 .CalendarDays = 5,
+                                 .CalendarStreak = 3,
+                                 .AcceptedInvites = 1,
+                                 .ComebackGift = true};
+
+void ExpectSamePlanet(const PlanetModel& planet, const State& parts) {
+  EXPECT_EQ(planet.Parts().size(), parts.size());
+  for (const auto& part : planet.Parts()) {
+    EXPECT_EQ(part->Grade(), parts.at(std::to_string(part->Index())).at("tier"));
+    EXPECT_EQ(part->IsRepaired(), parts.at(std::to_string(part->Index())).at("broken"));
+  }
+}
+
+void ExpectSamePlayer(const State& state) {
+  const UserManager& me = UserManager::Instance();
+  const State& user = state.at("user");
+  EXPECT_EQ(
+      (State{me.UserId(), me.UserName(), me.Level(), me.Coin(), me.Star(), me.Spin(), me.Shield()}),
+      (State{user["uno"], user["name"], user["level"], user["coin"], user["star"], user["spin"], user["shield"]}));
+  // While the spins are full, the server's refill start moves on with its clock.
+  EXPECT_NEAR(me.SpinRechargeTime() + 32400, user["spinRechargeStart"].get<double>(), 2);
+  EXPECT_EQ(me.SpinAdCount(), state.at("adSpin").at("count"));
+  EXPECT_EQ(RaidManager::Instance().Target()->UserId(), state.at("raidTarget").at("user").at("uno"));
+  ExpectSamePlanet(*RaidManager::Instance().Target()->Planet(), state["raidTarget"].at("plntPart"));
+}
+
+void ExpectSamePlanets(const State& state) {
+  EXPECT_EQ(PlanetManager::Instance().Planet()->Id(), state["user"]["level"]);
+  ExpectSamePlanet(*PlanetManager::Instance().Planet(), state.at("plntPart"));
+
+  std::map<int, State> owned;
+  for (const State& planet : state.at("spPlnt")) owned[planet["pid"]] = planet["plntPart"];
+  for (const auto& planet : SpecialPlanetManager::Instance().GetItems()) {
+    ExpectSamePlanet(*planet, owned[planet->Id()]);
+    owned.erase(planet->Id());
+  }
+  EXPECT_THAT(owned, IsEmpty());
+
+  State minions = State::array(), serverMinions = State::array();
+  for (const auto& minion : MinionManager::Instance().Minions()) {
+    if (minion->Entity()) minions.push_back(minion->Data()->Id);
+  }
+  for (const State& minion : state.at("minion").at("list")) serverMinions.push_back(minion["mid"]);
+  EXPECT_EQ(minions, serverMinions);
+}
+
+void ExpectSameCards(const State& state) {
+  State cards;
+  for (const auto& card : CardManager::Instance().Items()) {
+    if (card->IsHad()) cards.push_back({{"cid", card->Id()}, {"amount", card->Amount()}});
+  }
+  EXPECT_EQ(cards, state.at("card"));
+  EXPECT_EQ(CardCollectionManager::Instance().Count(), 6);
+  for (const State& collection : state.at("cCollection")) {
+    EXPECT_EQ(CardCollectionManager::Instance().FindById(collection["ccid"])->IsCompleted(),
+              collection["isComplete"] == 1);
+  }
+}
+
+template <class T>
+const T& Running(EventType type) {
+  if (const auto event = EventManager::Instance().GetItem<T>(type)) return *event;
+  throw std::runtime_error(EnumName(type) + " is not running");
+}
+
+void ExpectSameEvents(const State& state) {
+  EXPECT_EQ(Running<EventSymbolModel>(EventType::SYMBOL).Progress().Value, state.at("symbol").at("stepCnt"));
+  EXPECT_EQ(Running<EventStarRaceModel>(EventType::STAR_RACE).Rank(), state.at("starRank"));
+  const auto& daily = Running<EventDailyRewardModel>(EventType::DAILY_REWARD);
+  EXPECT_EQ(daily.Days(), state.at("drinfo").at("dayOrder"));
+  EXPECT_EQ(daily.IsReceived(), state["drinfo"].at("receivable") != 1);
+  const auto& calendar = Running<EventRewardCalendarModel>(EventType::REWARD_CALENDAR);
+  EXPECT_EQ(calendar.SaveDays(), state.at("rcinfo").at("accCount"));
+  EXPECT_EQ(calendar.ComboDays(), state["rcinfo"].at("comboDay"));
+  for (size_t cube = 0; cube < state.at("coinset").size(); ++cube) {
+    EXPECT_EQ(DailyBonusManager::Instance().Find(static_cast<int>(cube)), state["coinset"][cube]);
+  }
+}
+
+// Signs in below the title scene: these tests are about what the client then knows, and how each failure ends.
+class SigningIn : public Journey {
+ protected:
+  SigningIn() { m_Options.Game.StartScene = "BareScene"; }
+
+  template <class T>
+  T Finish(Task<T> task) {
+    Drive().WaitUntil([&] { return task.IsEnded(); }, "the task");
+    return task.Result();
+  }
+
+  void StartUp() {
+    Drive();
+    Finish(CloudMessagingManager::Instance().Initialize());
+    Finish(GameCommand::GetServerInfo({}));
+    ASSERT_TRUE(Finish(AssetDataManager::Load()));
+    std::vector<std::string> products = ProductManager::Instance().GetProducts();
+    AddRange(products, EventManager::Instance().GetProducts());
+    Finish(IAPManager::Instance().Initialize(products));
+    ProductManager::Instance().Initialize();
+  }
+
+  void SignInAsGuest() {
+    StartUp();
+    ASSERT_TRUE(Finish(m_Account.SignIn(PlatformType::GUEST)));
+  }
+
+  void ExpectEveryMirrorEquals(const State& state) {
+    EXPECT_EQ(UserManager::Instance().Coin(), 5'000'000'000);
+    ExpectSamePlayer(state);
+    ExpectSamePlanets(state);
+    ExpectSameCards(state);
+    ExpectSameEvents(state);
+    EXPECT_THAT(NewsManager::Instance().GetItems(), SizeIs(state.at("news").size()));
+    EXPECT_THAT(*LeaderboardManager::Instance().GetRank(LeaderboardType::WORLD), testing::Not(IsEmpty()));
+    EXPECT_THAT(FriendManager::Instance().InviteRewards(), SizeIs(1));
+    EXPECT_THAT(RewardManager::Instance().RewardQueue(), SizeIs(1));
+    EXPECT_TRUE(m_Account.IsLinked(PlatformType::GUEST));
+  }
+
+  AccountManager& m_Account = AccountManager::Instance();
+};
+
+TEST_F(SigningIn, EveryMirrorEqualsTheServersState) {
+  using enum sandbox::EventKind;
+  EnableEvents({Symbol, StarRace, DailyReward, RewardCalendar});
+  Server().ArrangeNewPlayers(kVeteran);
+  SignInAsGuest();
+  ExpectEveryMirrorEquals(ServerState());
+
+  std::vector<int> methods;
+  for (const auto& exchange : Drive().Network().History()) {
+    if (exchange.Method != 0) methods.push_back(exchange.Method);
+  }
+  EXPECT_THAT(methods, ElementsAre(1000, 1000, 1001, 9005, 9002, 9003, 1301, 1302, 1204));
+  EXPECT_EQ(Sent(1000)[0].dump(), R"({"appver":"1.000.11","mode":"dev"})");
+  EXPECT_EQ(Sent(1000)[1].dump(), R"({"plfm":9,"plid":"","gmver":"1.000.11","pstkn":")" +
+                                      CloudMessagingManager::Instance().PushToken() + R"(","lang":"US"})");
+}
+
+TEST_F(SigningIn, OverRealHttpEveryMirrorEqualsTheStateOfAServerWithAnotherClock) {
+  const int64_t serverTime = m_Options.StartTime + 3600;
+  httplib::Server web;
+  const std::string base = "http://127.0.0.1:" + std::to_string(web.bind_to_any_port("127.0.0.1"));
+  sandbox::Sandbox server(
+      {.ContentFolder = Engine::BuiltAssets() / "server", .Clock = [=] { return serverTime; }, .BaseAddress = base});
+  server.ArrangeNewPlayers(kVeteran);
+  const auto answer = [&](const httplib::Request& request, httplib::Response& response) {
+    const sandbox::Reply reply = server.Handle(request.method, request.target, request.body);
+    response.status = reply.Status;
+    response.set_content(reply.Body, reply.ContentType.c_str());
+  };
+  web.Get(".*", answer).Post(".*", answer).set_tcp_nodelay(true).set_keep_alive_max_count(1);
+  const std::jthread serving([&] { web.listen_after_bind(); });
+  while (!web.is_running()) std::this_thread::yield();
+
+  m_Options.Entry = server.EntryAddress();
+  EXPECT_NO_THROW(SignInAsGuest());
+  web.stop();
+  ExpectEveryMirrorEquals(server.State(server.LatestPlayer()));
+  EXPECT_NEAR(TimeManager::CurrentTimestamp(), serverTime, 1);
+}
+
+TEST_F(SigningIn, TheNextStartFindsTheSameGuestAndDeliversWhatWasPaidFor) {
+  EarlierRun([&] {
+    Server().ArrangeNewPlayers({.Spins = 60});
+    SignInAsGuest();
+    FailNext(1903);
+    const Task<RewardList> buying = ProductManager::Instance().Buy(ProductManager::Instance().GetProducts().front());
+    Tap("SandboxDialog/Confirm");
+    EXPECT_THROW(Finish(buying), TransportException);
+  });
+  SignInAsGuest();
+  EXPECT_EQ(UserManager::Instance().Spin(), 90);
+  EXPECT_THAT(Platform::Store().Unfinished(), IsEmpty());
+}
+
+TEST_F(SigningIn, ServerInformationIsAppliedWholeOrNotAtAll) {
+  Drive().Network().Rewrites = [](auto&, Json& reply) { reply["result"]["like"] = "not Base64!"; };
+  EXPECT_THROW(Finish(GameCommand::GetServerInfo({})), std::invalid_argument);
+  EXPECT_EQ(NetworkManager::Instance().Url(), "");
+  EXPECT_EQ(GameManager::Instance().FaqUrl(), "");
+}
+
+TEST_F(SigningIn, ALostConnectionAtAnyStepIsTriedAgainOnceThePlayerConfirms) {
+  StartUp();
+  const int methods[] = {1000, 1001, 9005, 9002, 9003, 1301, 1302};
+  for (const int method : methods) FailNext(method);
+  const Task<bool> signIn = m_Account.SignIn(PlatformType::GUEST);
+  for (const int method : methods) {
+    Wait(2);
+    EXPECT_EQ(Drive().Network().History().back().Method, method);
+    EXPECT_FALSE(Drive().IsBusy()) << method;
+    Tap("SystemPopup/Confirm");
+  }
+  EXPECT_TRUE(Finish(signIn));
+  ExpectSamePlayer(ServerState());
+}
+
+TEST_F(SigningIn, ARefusalOrAMissingCredentialReportsFalseAndStoresNothing) {
+  StartUp();
+  const auto attempt = [&](std::initializer_list<const char*> taps) {
+    const Task<bool> signIn = m_Account.SignIn(PlatformType::GOOGLE);
+    for (const char* target : taps) Tap(target);
+    EXPECT_FALSE(Finish(signIn));
+    WaitUntilGone("SystemPopup");
+    EXPECT_FALSE(Drive().IsBusy());
+    EXPECT_EQ(GameManager::Instance().PlatformType(), PlatformType::GUEST);
+  };
+  attempt({"SandboxDialog/Cancel", "SystemPopup/Confirm"});
+  FailNext(9003, Fault::ErrorReply);
+  attempt({"SandboxDialog/Confirm", "SystemPopup/Close"});
+  Server().SetBlocked(true);
+  attempt({"SystemPopup/Confirm"});
+  EXPECT_THAT(Drive().TakeOpenedUrls(), ElementsAre("mailto:support@reel-orbit.example"));
+}
+
+TEST_F(SigningIn, MaintenanceShowsItsNoticeAloneAndQuits) {
+  StartUp();
+  Server().SetMaintenance("Back at noon");
+  const Task<bool> signIn = m_Account.SignIn(PlatformType::GUEST);
+  GameCommand::GetServerInfo({});
+  AllowErrors("Back at noon");
+  Wait(2);
+  EXPECT_THAT(Windows(), SizeIs(1));
+  EXPECT_THAT(TextsOf("SystemPopup"), testing::UnorderedElementsAre("SERVER MAINTENANCE", "Back at noon", "OK"));
+  EXPECT_THROW(signIn.Result(), Cancelled);
+  Tap("SystemPopup/Confirm");
+  Wait(1);
+  EXPECT_TRUE(System::IsQuitting());
+}
+
+TEST_F(SigningIn, OnlyALinkThatSucceedsReplacesTheGuestId) {
+  Server().CreatePlayer(sandbox::Platform::Google, "sandbox-google-1");
+  Server().ArrangeNewPlayers({.Spins = 60});
+  SignInAsGuest();
+  Standins::Get().Options.Ask = nullptr;
+
+  FailNext(1002);
+  const Task<bool> lost = m_Account.Link(PlatformType::FACEBOOK);
+  Tap("SystemPopup/Confirm");
+  EXPECT_FALSE(Finish(lost));
+  WaitUntilGone("SystemPopup");
+  const Task<bool> declined = m_Account.Link(PlatformType::GOOGLE);
+  WaitFor("Confirm");
+  Tap("Close");
+  EXPECT_FALSE(Finish(declined));
+  EXPECT_NE(GameManager::Instance().GuestId(), "");
+
+  EXPECT_TRUE(Finish(m_Account.Link(PlatformType::FACEBOOK)));
+  EXPECT_TRUE(m_Account.IsLinked(PlatformType::FACEBOOK));
+  EXPECT_EQ(GameManager::Instance().GuestId(), "");
+  EXPECT_EQ(UserManager::Instance().Spin(), 90);
+
+  const Task<bool> refused = m_Account.Link(PlatformType::GOOGLE);
+  Tap("SystemPopup/Confirm");
+  EXPECT_FALSE(Finish(refused));
+  EXPECT_EQ(GameManager::Instance().PlatformType(), PlatformType::FACEBOOK);
+  EXPECT_FALSE(Drive().IsBusy());
+}
+
+TEST_F(SigningIn, UserCommandsAndPushesKeepTheMirrorsInStep) {
+  Server().ArrangeNewPlayers({.Spins = 0, .Shields = 1});
+  SignInAsGuest();
+  Finish(UserCommand::Update(ProfileType::I, 9));
+  EXPECT_EQ(UserManager::Instance().ProfilePath(), "http://sandbox.test/cdn/profile/9.png");
+  EXPECT_EQ(Finish(UserCommand::ReceiveSpinAd()).at(0)->Amount(), UserManager::Instance().Spin());
+  ExpectSamePlayer(ServerState());
+  const auto rival = Finish(UserCommand::GetUserInfo(RaidManager::Instance().Target()->UserId()));
+  ExpectSamePlanet(*rival->Planet(), ServerState()["raidTarget"]["plntPart"]);
+
+  Server().AttackPlayer(Player());
+  Wait(6);
+  EXPECT_THAT(NewsManager::Instance().GetItems(), SizeIs(1));
+}
+
+TEST_F(SigningIn, TheLanguageChangesEvenOffLineAndBringsItsPictures) {
+  SignInAsGuest();
+  FailNext(1112);
+  Finish(GameCommand::ChangeLanguage("ES"));
+  Finish(LocaleManager::Preload());
+  EXPECT_EQ(LocaleManager::GetSprite("UI_IMG_SPIN").Address(), "img_spin_es");
+}
+
+}  // namespace
+}  // namespace orbit
