@@ -12,9 +12,10 @@ using Text = EngineFixture;
 TEST_F(Layouts, NestedStacksAreRightInTheFrameInWhichATimerBuildsThem) {
   After(m_Root, 0, [this] {
     Node& column = m_Root.AddChild("Column", Sized({400, 1}));
-    column.Attach<Column>(StackOptions{.Spacing = 10, .Padding = {5, 20, 0, 30}, .Across = Align::Start, .Fits = true});
+    column.Attach<ColumnLayout>(
+        StackOptions{.Spacing = 10, .Padding = {5, 20, 0, 30}, .Across = Align::Start, .Fits = true});
     column.AddChild("Head", AcrossTop(0, 40));
-    Node& row = column.Add<Row>("Row", Sized({1, 100}), StackOptions{.Spacing = 20, .Fits = true})->GetNode();
+    Node& row = column.Add<RowLayout>("Row", Sized({1, 100}), StackOptions{.Spacing = 20, .Fits = true})->GetNode();
     row.AddChild("A", Sized({50, 50}).WithPivot(kTopLeft));
     row.AddChild("Hidden", Sized({500, 50})).SetActive(false);
     row.Add<LayoutElement>("B", Sized({1, 80}), Vec2(70, -1));
@@ -36,7 +37,7 @@ TEST_F(Layouts, AGridCentresItsShortLastRow) {
 }
 
 TEST_F(Layouts, ALabelGetsItsTextsLengthUntilTheRowIsFull) {
-  Node& row = m_Root.Add<Row>("Row", Sized({300, 60}))->GetNode();
+  Node& row = m_Root.Add<RowLayout>("Row", Sized({300, 60}))->GetNode();
   const Node& icon = row.AddChild("Icon", Sized({60, 60}));
   Label& label = *row.Add<Label>("Label", Sized({1, 60}), TextStyle(), "12");
   Frames();

@@ -60,7 +60,7 @@ struct PlayerCell : CellView {
 
   void Build() override {
     GetNode().Attach<Image>("ui/row");
-    Node& row = GetNode().Add<Row>("Row")->GetNode();
+    Node& row = GetNode().Add<RowLayout>("Row")->GetNode();
     row.Add<Image>("Face", Sized({120, 120}), "icon/rocket");
     Name = row.Add<Label>("Name", Sized({1, 60}), kOutlined);
   }

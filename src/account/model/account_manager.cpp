@@ -17,6 +17,7 @@
 #include "shop/model/product_manager.h"
 #include "social/model/leaderboard_command.h"
 #include "social/model/news_command.h"
+#include "ui/tutorial/tutorial_manager.h"
 #include "ui/windows/system_popup.h"
 #include "ui/windows/while_busy.h"
 
@@ -43,6 +44,7 @@ void SignInFromNowOnWith(PlatformType type) {
 }  // namespace
 
 Task<bool> AccountManager::SignIn(PlatformType type) {
+  if (TutorialManager::IsActive()) co_return true;
   for (;;) {
     LoadingIndicator::Show(false);
     const std::string credential = co_await GetCredential(type);

@@ -37,6 +37,9 @@ std::string GetWithPrefix(std::string_view prefix, int id, const Args&... argume
   return GetWithPrefix(prefix, std::to_string(id), arguments...);
 }
 
+// For a text that may be needed before the table is there, or that a server's table may lack.
+inline std::string GetOr(std::string_view id, std::string english) { return Has(id) ? Get(id) : english; }
+
 // Tells of each id that was asked for and has no text. A player only sees a gap; a test should see a failure.
 const Signal<std::string_view>& OnMissing();
 

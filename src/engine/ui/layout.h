@@ -71,14 +71,14 @@ class Stack : public Layout {
   std::vector<Wish> m_Sizes;
 };
 
-class Row : public Stack {
+class RowLayout : public Stack {
  public:
-  explicit Row(const StackOptions& options = {}) : Stack(Axis::Horizontal, options) {}
+  explicit RowLayout(const StackOptions& options = {}) : Stack(Axis::Horizontal, options) {}
 };
 
-class Column : public Stack {
+class ColumnLayout : public Stack {
  public:
-  explicit Column(const StackOptions& options = {}) : Stack(Axis::Vertical, options) {}
+  explicit ColumnLayout(const StackOptions& options = {}) : Stack(Axis::Vertical, options) {}
 };
 
 struct GridOptions {

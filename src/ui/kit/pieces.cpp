@@ -44,7 +44,8 @@ ComponentGroup* Amount(Node& parent, std::string name, Sprite icon, const TextSt
 ComponentGroup* Counter(Node& parent, std::string name, Sprite icon, const Placement& placement) {
   Node& well = Picture(parent, std::move(name), "ui/well", placement)->GetNode();
   const float height = well.Size().y;
-  Text(well, "Label", Flat.Sized(std::max(height * 0.6f, 26.f)), Stretched({icon ? height : 12, 0, icon ? 18.f : 12, 0}));
+  Text(well, "Label", Flat.Sized(std::max(height * 0.6f, 26.f)),
+       Stretched({icon ? height : 12, 0, icon ? 18.f : 12, 0}));
   if (icon) Tagged(Picture(well, "Image", std::move(icon), AtLeft(height * 0.35f, Vec2(height * 1.3f))));
   return well.Attach<ComponentGroup>();
 }
@@ -83,11 +84,11 @@ ComponentGroup* SideCaption(Node& button, std::string name) {
 }
 
 Node& Row(Node& parent, std::string name, const Placement& placement, float spacing) {
-  return parent.Add<orbit::Row>(std::move(name), placement, StackOptions{.Spacing = spacing})->GetNode();
+  return parent.Add<RowLayout>(std::move(name), placement, StackOptions{.Spacing = spacing})->GetNode();
 }
 
 Node& Column(Node& parent, std::string name, const Placement& placement, float spacing) {
-  return parent.Add<orbit::Column>(std::move(name), placement, StackOptions{.Spacing = spacing})->GetNode();
+  return parent.Add<ColumnLayout>(std::move(name), placement, StackOptions{.Spacing = spacing})->GetNode();
 }
 
 ScrollList* List(Node& parent, std::string name, const Placement& placement, Axis direction) {

@@ -10,6 +10,9 @@ class MenuWindowView : public Component {
   void Show();
   void Hide(bool isAnimation, Callback<> onComplete = {});
 
+  // False as soon as it slides away, so that the back key then reaches the window that an entry has opened.
+  bool IsOpen() const { return IsEnabled() && !m_Leaving->IsActive(); }
+
   Node& Body() const { return *m_Body; }
   const Signal<>& OnBlindClick() const { return m_Blind->GetNode().Get<Button>()->OnClick(); }
 

@@ -6,11 +6,6 @@
 namespace orbit {
 namespace {
 
-// For a box that may be needed before any text has been downloaded.
-std::string TextOr(std::string_view id, std::string english) {
-  return LocaleManager::Has(id) ? LocaleManager::Get(id) : english;
-}
-
 void SetLabel(ExpandButton& button, std::string label) {
   button.SetActive(!label.empty());
   button.SetText(std::move(label));
@@ -34,18 +29,20 @@ Task<bool> SystemPopup::Tell(std::string message) {
 }
 
 Task<> SystemPopup::ShowExit() {
-  const bool confirmed = co_await Show({.Message = TextOr("UI_MSG_14032", "Do you want to leave the game?"),
-                                        .Confirm = TextOr("UI_BT_13048", "Yes"),
-                                        .Cancel = TextOr("UI_BT_13049", "No"),
-                                        .CanClose = false});
+  const bool confirmed =
+      co_await Show({.Message = LocaleManager::GetOr("UI_MSG_14032", "Do you want to leave the game?"),
+                     .Confirm = LocaleManager::GetOr("UI_BT_13048", "Yes"),
+                     .Cancel = LocaleManager::GetOr("UI_BT_13049", "No"),
+                     .CanClose = false});
   if (confirmed) System::Quit();
 }
 
 Task<bool> SystemPopup::OpenConnectionLostPopup(Callback<> callback) {
   static std::optional<Task<bool>> box;
   if (!box || box->IsEnded()) {
-    box = Show({.Message = TextOr("UI_MSG_14004", "The connection was lost. Check your network and try again."),
-                .Confirm = TextOr("UI_BT_13008", "Try again")});
+    box = Show(
+        {.Message = LocaleManager::GetOr("UI_MSG_14004", "The connection was lost. Check your network and try again."),
+         .Confirm = LocaleManager::GetOr("UI_BT_13008", "Try again")});
   }
   const bool isConfirmed = co_await Task(*box);
   callback();

@@ -1,0 +1,56 @@
+#include "app/scenes/game_scene.h"
+
+#include "account/view/facebook_linked_popup.h"
+#include "app/services/game_manager.h"
+#include "app/services/scene_manager.h"
+#include "planet/model/special_planet_manager.h"
+#include "shop/model/attribution_manager.h"
+#include "slot/model/machine_manager.h"
+#include "ui/transitions/layout_transition.h"
+#include "ui/tutorial/tutorial_manager.h"
+#include "ui/windows/panel_manager.h"
+#include "ui/windows/system_popup.h"
+
+namespace orbit {
+
+void GameScene::OnAwake() { AttributionManager::Instance().EnterLog(eEnterLogType::Intro); }
+
+void GameScene::OnBack() { SystemPopup::ShowExit(); }
+
+void GameScene::OnStart() {
+  LoadingIndicator::Hide();
+  SceneManager::Instance().AddUI(*m_UIGroup);
+  SetUpLayers();
+  BuildEntrySequence();
+  if (TutorialManager::IsActive()) return m_Layout->GoToLayout(MenuType::PLANET, false);
+
+  m_Layout->GoToLayout(MenuType::MAIN, false);
+  m_Sequence.Start({});
+}
+
+void GameScene::SetUpLayers() {
+  m_Layout->Validate = CanMoveTo;
+  m_Layout->OnBeginEvent().Subscribe(*this, [] {
+    if (TutorialManager::IsActive()) TutorialManager::Instance().Hide();
+  });
+  m_Layout->OnEndEvent().Subscribe(*this, [] {
+    if (TutorialManager::IsActive()) TutorialManager::Instance().Next();
+  });
+}
+
+bool GameScene::CanMoveTo(MenuType layer) {
+  if (PanelManager::Focused() || MachineManager::Instance().IsPlaying()) return false;
+  if (TutorialManager::IsActive() && TutorialManager::Instance().Current() != TutorialAction::SWIPE_DOWN) return false;
+  return layer != MenuType::SPECIAL_PLANET || SpecialPlanetManager::Instance().Planet();
+}
+
+void GameScene::BuildEntrySequence() {
+  m_Sequence.Add([this] { FacebookLinkedPopup::Open({*this, NextStep()}); });
+  m_Sequence.Add([this] { GameManager::Instance().StartUnlockContent(NextStep()); });
+}
+
+Callback<> GameScene::NextStep() {
+  return {*this, [this] { m_Sequence.Next(); }};
+}
+
+}  // namespace orbit

@@ -1,0 +1,43 @@
+#include "app/scenes/game_scene.h"
+#include "app/scenes/ui_menu.h"
+#include "app/services/app_manager.h"
+#include "slot/view/ui_main_left.h"
+#include "ui/kit/kit.h"
+#include "ui/transitions/layout_resize.h"
+#include "ui/transitions/layout_transition.h"
+
+namespace orbit {
+
+static const RegisterScene<GameScene> kScene;
+
+void GameScene::Build() {
+  kit::Sky(GetNode());
+
+  // The layers hang from the top of the view, with a canvas's height of open sky between them.
+  m_Panel = &GetNode().AddChild("Panel");
+  m_Layout = m_Panel->Add<LayoutTransition>("Layout", AcrossTop(0, 0).WithPivot(kTop));
+  Node& layers = m_Layout->GetNode();
+  layers.Attach<ColumnLayout>(StackOptions{.Spacing = AppManager::CanvasHeight, .Fits = true});
+  std::vector<LayoutElement*> elements;
+  const auto addLayer = [&](std::string name) -> Node& {
+    Node& layer = layers.AddChild(std::move(name), AcrossTop(0, AppManager::ViewHeight()));
+    elements.push_back(layer.Attach<LayoutElement>());
+    return layer;
+  };
+
+  addLayer("SPECIAL_PLANET");
+
+  Node& main = addLayer("MAIN");
+  Node& mainSides = kit::SafeColumn(main, "Sides");
+  mainSides.Add<UIMainLeft>("UIMainLeft");
+
+  addLayer("PLANET");
+
+  layers.Attach<LayoutResize>(std::move(elements));
+
+  m_UIGroup = &GetNode().AddChild("UIGroup");
+  kit::SafeColumn(*m_UIGroup, "Hud");
+  m_UIGroup->Add<UIMenu>("UIMenu");
+}
+
+}  // namespace orbit

@@ -1,0 +1,244 @@
+#include "app/services/game_manager.h"
+#include "engine/assets/templates.h"
+#include "engine/io/system.h"
+#include "slot/model/user_manager.h"
+#include "support/journey.h"
+#include "ui/transitions/layout_transition.h"
+
+namespace orbit {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
+using testing::SizeIs;
+
+class Launch : public Journey {
+ protected:
+  void OpenSettings() {
+    OpenFromMenu("SettingMenuItem");
+    WaitFor("SettingPopup");
+    Wait(0.6);
+  }
+};
+
+TEST_F(Launch, AFirstStartLeadsThroughConsentAndTheGuestQuestionToTheGame) {
+  Wait(1);
+  Shot("title_intro");
+  Tap("PolicyPopup/PrivacyLink");
+  Shot("policy");
+  EXPECT_THAT(Drive().TakeOpenedUrls(), SizeIs(1));
+  Tap("PolicyPopup/Confirm");
+  Wait(1);
+  Shot("title");
+  EXPECT_THAT(Sight::Buttons(), ElementsAre("TitleScene/Platforms/GOOGLE", "TitleScene/Platforms/FACEBOOK",
+                                            "TitleScene/Platforms/GUEST"));
+  EXPECT_EQ(TextOf("Version"), "1.000.11");
+  Tap("GUEST");
+  Tap("GuestPopup/Close");
+  Wait(1);
+  EXPECT_THAT(Sent(1001), IsEmpty());
+  Tap("GUEST");
+  Wait(0.5);
+  Shot("guest");
+  Tap("GuestPopup/Guest");
+  WaitFor("FacebookLinkedPopup");
+  Wait(1);
+  Shot("facebook_offer");
+  Drive().Enter();
+  Back();
+  EXPECT_EQ(TextOf("SystemPopup/Message"), "Do you want to quit the game?");
+  Back();
+  EXPECT_FALSE(System::IsQuitting());
+}
+
+TEST_F(Launch, ASecondStartSkipsTheConsentAndTheAnnouncementsAndFindsTheSameGuest) {
+  EarlierRun([&] {
+    SignIn({.Level = 4, .Spins = 77});
+    Tap("FacebookLinkedPopup/Close");
+    for (const char* feature : {"Bet Multiplier", "Card Collections", "Daily Bonus"}) {
+      Wait(0.8);
+      Shot("unlock");
+      EXPECT_THAT(TextOf("ContentUnlockPopup/Message"), testing::StartsWith(feature));
+      Tap("ContentUnlockPopup/Confirm");
+    }
+    WaitForIdle();
+  });
+  Tap("GUEST");
+  Tap("GuestPopup/Guest");
+  Tap("FacebookLinkedPopup/Close");
+  WaitForIdle();
+  EXPECT_EQ(UserManager::Instance().Spin(), 77);
+}
+
+TEST_F(Launch, APlatformSignsInSilentlyAtTheNextStart) {
+  m_Options.Game.Platform = DevicePlatform::iphone;
+  EarlierRun([&] {
+    Tap("PolicyPopup/Confirm");
+    Tap("APPLE");
+    Wait(0.6);
+    Shot("sandbox_dialog");
+    EXPECT_FALSE(Sees("GOOGLE"));
+    Tap("SandboxDialog/Confirm");
+    WaitFor("GameScene");
+  });
+  WaitFor("GameScene");
+  EXPECT_EQ(Sent(1000).back()["plfm"], 2);
+}
+
+TEST_F(Launch, EveryStartUpStepThatFailsTellsThePlayerAndRunsAgain) {
+  std::list<std::string> broken{"verify.php", "dbList.json", "catalog.json"};
+  AllowErrors("");
+  Drive().Network().Breaks = [&](const SandboxTransport::Exchange& exchange) -> std::optional<Fault> {
+    if (broken.empty() || exchange.Url.find(broken.front()) == std::string::npos) return std::nullopt;
+    return Fault::NoConnection;
+  };
+  while (!broken.empty()) {
+    if (broken.size() == 1) Tap("PolicyPopup/Confirm");
+    Tap("SystemPopup/Confirm");
+    Wait(1);
+    EXPECT_THAT(TextOf("SystemPopup/Message"), testing::HasSubstr("connection was lost")) << broken.front();
+    broken.pop_front();
+    Tap("SystemPopup/Confirm");
+  }
+  Drive().Enter();
+}
+
+TEST_F(Launch, AnAvailableUpdateBlocksTheGameAndOpensTheStore) {
+  Server().SetUpdateAvailable(true);
+  Tap("PolicyPopup/Confirm");
+  Wait(1);
+  EXPECT_THAT(Sight::Buttons(), ElementsAre("SystemPopup/Buttons/Confirm"));
+  Tap("SystemPopup/Confirm");
+  EXPECT_THAT(Drive().TakeOpenedUrls(), ElementsAre("https://store.example/apps/details?id=reel-orbit"));
+  EXPECT_TRUE(System::IsQuitting());
+}
+
+TEST_F(Launch, ABlockedAccountIsOfferedSupportAndTheButtonsComeBack) {
+  Server().SetBlocked(true);
+  for (const char* target : {"PolicyPopup/Confirm", "GUEST", "GuestPopup/Guest", "\"Support\""}) Tap(target);
+  Wait(1);
+  EXPECT_THAT(Drive().TakeOpenedUrls(), ElementsAre("mailto:support@reel-orbit.example"));
+  EXPECT_TRUE(CanTap("GUEST"));
+}
+
+TEST_F(Launch, MaintenanceShowsItsNoticeAndNothingElse) {
+  Server().SetMaintenance("Back at noon");
+  Wait(4);
+  EXPECT_THAT(TextsOf("SystemPopup"), testing::UnorderedElementsAre("SERVER MAINTENANCE", "Back at noon", "OK"));
+  Tap("SystemPopup/Confirm");
+  EXPECT_TRUE(System::IsQuitting());
+}
+
+TEST_F(Launch, TheOfferLinksFacebookAndThenTheProfilePictureCanBeChanged) {
+  SignIn();
+  for (const char* target : {"FacebookLinkedPopup/Link", "SandboxDialog/Confirm", "FacebookLinkedPopup/Confirm"}) {
+    Tap(target);
+  }
+  WaitForIdle();
+  OpenSettings();
+  Tap("ProfileEdit");
+  Tap("ChangeProfileCellView/6");
+  Wait(0.5);
+  Shot("profile_chooser");
+  FailNext(1102);
+  for (const char* target : {"ChangeProfilePopup/Confirm", "SystemPopup/Confirm", "ChangeProfilePopup/Confirm"}) {
+    Tap(target);
+  }
+  WaitUntilGone("ChangeProfilePopup");
+  EXPECT_EQ(UserManager::Instance().ProfilePath(), "http://sandbox.test/cdn/profile/6.png");
+  Shot("settings");
+}
+
+TEST_F(Launch, AGuestSwitchesToTheAccountThatTheirPlatformAlreadyHas) {
+  const int other = Server().CreatePlayer(sandbox::Platform::Google, "sandbox-google-1", {.Level = 7});
+  Enter();
+  OpenSettings();
+  EXPECT_FALSE(Sees("ProfileEdit"));
+  Tap("SettingPopup/Google");
+  Tap("SandboxDialog/Confirm");
+  WaitForText("AccountProgressPopup/Level", "7");
+  Wait(0.5);
+  Shot("account_switch");
+  Tap("AccountProgressPopup/Confirm");
+  WaitFor("TitleScene");
+  WaitFor("GameScene");
+  EXPECT_EQ(UserManager::Instance().UserId(), other);
+  EXPECT_EQ(GameManager::Instance().GuestId(), "");
+}
+
+TEST_F(Launch, ALanguageChangeStartsAgainWithEveryTextChanged) {
+  Enter();
+  OpenSettings();
+  const std::vector<std::string> english = TextsOf("SettingPopup/Rows");
+  for (const char* target : {"Language/Button", "LanguagePopup/ES", "LanguagePopup/Confirm", "SystemPopup/Cancel"}) {
+    Tap(target);
+  }
+  Wait(0.5);
+  Shot("language");
+  EXPECT_THAT(Sent(1112), IsEmpty());
+  Tap("LanguagePopup/Confirm");
+  Tap("SystemPopup/Confirm");
+  WaitFor("TitleScene");
+  Drive().Enter();
+  OpenSettings();
+  Shot("settings_es");
+  for (const std::string& text : TextsOf("SettingPopup/Rows")) EXPECT_THAT(english, Not(Contains(text)));
+
+  Back();
+  WaitForIdle();
+  Back();
+  EXPECT_THAT(Windows(), ElementsAre("SystemPopup")) << "the first scene's menu no longer takes the back key";
+}
+
+TEST_F(Launch, SwipesMoveOneLayerAndTheBackKeyClosesOnlyTheMenu) {
+  Enter();
+  const LayoutTransition& layout = LayoutTransition::Current();
+  Drive().SwipeDown();
+  EXPECT_EQ(layout.Layer(), MenuType::MAIN) << "there is no special planet yet";
+  Drive().Drag({0, 0}, {0, 100});
+  EXPECT_EQ(layout.Layer(), MenuType::MAIN);
+  Drive().SwipeUp();
+  EXPECT_EQ(layout.Layer(), MenuType::PLANET);
+  WaitForIdle();
+  EXPECT_FALSE(Sees("UIMainLeft/Planet"));
+
+  Tap("UIMenu/Button");
+  Wait(0.6);
+  Shot("menu");
+  Back();
+  WaitUntilGone("MenuWindowView");
+  EXPECT_THAT(Windows(), IsEmpty());
+  OpenFromMenu("PlayMenuItem");
+  WaitForIdle();
+  EXPECT_TRUE(CanTap("UIMainLeft/Planet"));
+}
+
+TEST_F(Launch, SwitchingSoundOffSilencesEverything) {
+  Enter();
+  OpenSettings();
+  Sounds();
+  for (const char* target : {"Sound/On", "Notifications/On", "Sound/Off"}) Tap(target);
+  EXPECT_THAT(Sounds(), IsEmpty());
+  Tap("Music/On");
+  EXPECT_THAT(Sounds(), ElementsAre("sfx_button"));
+  EXPECT_FALSE(GameManager::Instance().IsNotification());
+}
+
+TEST_F(Launch, EveryRegisteredTemplateCanBeBuiltAndDrawn) {
+  Enter({.Level = 6});
+  for (const Template* each : Templates::All()) {
+    if (each->Label == "scene") continue;
+    SCOPED_TRACE(each->Address);
+    Node& built = each->Build(*Stage::Instance().ActiveScene());
+    EXPECT_GT(built.Children().size(), 0u);
+    built.SetActive(true);
+    EXPECT_GT(Drive().GetEngine().BuildDrawList().Quads, 0);
+    built.Destroy();
+    EXPECT_THAT(Drive().TakeErrors(), IsEmpty());
+  }
+}
+
+}  // namespace
+}  // namespace orbit
