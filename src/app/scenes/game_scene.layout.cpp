@@ -1,6 +1,8 @@
 #include "app/scenes/game_scene.h"
 #include "app/scenes/ui_menu.h"
 #include "app/services/app_manager.h"
+#include "event/view/event_symbol_progress_view.h"
+#include "event/view/ui_event.h"
 #include "slot/view/ui_main_left.h"
 #include "ui/kit/kit.h"
 #include "ui/transitions/layout_resize.h"
@@ -29,6 +31,7 @@ void GameScene::Build() {
 
   Node& main = addLayer("MAIN");
   Node& mainSides = kit::SafeColumn(main, "Sides");
+  mainSides.Add<UIEventSymbolProgress>("UIEventSymbolProgress", AtTop(214, {540, 76}));
   mainSides.Add<UIMainLeft>("UIMainLeft");
 
   addLayer("PLANET");
@@ -37,6 +40,9 @@ void GameScene::Build() {
 
   m_UIGroup = &GetNode().AddChild("UIGroup");
   kit::SafeColumn(*m_UIGroup, "Hud");
+  Node& events = kit::SafeColumn(*m_UIGroup, "Events");
+  events.Add<UIEvent>("LeftEvents", Stretched(), Alignment::LEFT);
+  events.Add<UIEvent>("RightEvents", Stretched(), Alignment::RIGHT);
   m_UIGroup->Add<UIMenu>("UIMenu");
 }
 

@@ -45,9 +45,10 @@ void ExpandButton::SetSetting(const ButtonSettings& setting) {
 void ExpandButton::UpdateSetting() {
   const bool pressed = CurrentState().Value() == State::Pressed;
   const TextStyle& style = IsInteractable() ? m_Setting.Text : m_Setting.DisabledText;
-  m_Image->SetSprite(!IsInteractable() ? m_Setting.DisabledSprite
+  const char* slab = !IsInteractable() ? m_Setting.DisabledSprite
                      : pressed         ? m_Setting.PressedSprite
-                                       : m_Setting.NormalSprite);
+                                       : m_Setting.NormalSprite;
+  m_Image->SetSprite(slab ? Sprite(slab) : Sprite());
   m_Image->SetColor(pressed ? Color::Rgb(0xE4E0EE) : kWhite);
   m_Text->SetStyle(style.Sized(m_FontSize));
   m_Text->SetColor(style.Fill);

@@ -1,0 +1,48 @@
+#include "event/view/event_star_race_popups.h"
+
+#include "event/model/event_command.h"
+#include "slot/model/user_manager.h"
+#include "slot/view/reward_list_window.h"
+
+namespace orbit {
+
+void EventStarRaceBannerPopup::OnStart() {
+  ShowArt(Item->Name(), Item->Settings().get());
+  m_Header->SetText(LocaleManager::Get("UI_DESC_12095"));
+  RunTimer(Item->OnTimer());
+}
+
+void EventStarRaceCellView::Awake() {
+  OnTap(m_Reward, *this, [this] {
+    if (Item) RewardListWindow::Show(Item->Reward(), *m_Reward);
+  });
+}
+
+Task<> EventStarRaceRankPopup::Preload() { m_RankList = co_await EventCommand::GetStarRace(); }
+
+void EventStarRaceRankPopup::OnStart() {
+  LoadingIndicator::Hide();
+  ShowArt(Item->Name(), Item->Settings().get());
+  m_Scroller->Feed<EventStarRaceCellView>(
+      *this, [this] { return std::ssize(m_RankList); },
+      [this](EventStarRaceCellView& cell, int index) { cell.Item = m_RankList[index]; });
+  m_Scroller->Reload();
+  PinPlayer();
+  RunTimer(Item->OnTimer());
+}
+
+// The pinned row lies over the list's last one, so there the player's row does not count as being in sight.
+void EventStarRaceRankPopup::PinPlayer() {
+  const auto own = std::ranges::find(m_RankList, UserManager::Instance().UserId(), &LeaderboardModel::UserId);
+  m_PlayerView->SetActive(false);
+  if (own == m_RankList.end()) return;
+  m_PlayerView->Item = *own;
+  m_PlayerView->RefreshCellView();
+
+  const int index = own - m_RankList.begin();
+  Watch(
+      *this, [this, index] { return index < m_Scroller->StartDataIndex() || index >= m_Scroller->EndDataIndex(); },
+      [this](bool isAway) { m_PlayerView->SetActive(isAway); });
+}
+
+}  // namespace orbit

@@ -1,0 +1,28 @@
+#include "event/view/event_star_race_popups.h"
+#include "ui/kit/kit.h"
+
+namespace orbit {
+
+static const RegisterPopup<EventStarRaceBannerPopup> kBannerTemplate;
+static const RegisterPopup<EventStarRaceRankPopup> kRankTemplate;
+
+void EventStarRaceBannerPopup::Build() {
+  Node& body = BuildFrame(900);
+  BuildBanner(body);
+  m_Header = kit::Text(body, "Header", kit::PaperHeading.Wrapped(), AtTop(kBannerBottom + 104, {800, 170}));
+}
+
+void EventStarRaceCellView::Build() {
+  BuildRow(100);
+  m_Reward = kit::IconButton(GetNode(), "Reward", "icon/gift", AtRight(66, {100, 100}, 4));
+}
+
+void EventStarRaceRankPopup::Build() {
+  Node& body = BuildFrame(1560);
+  m_Scroller = kit::List(body, "Scroller", Stretched({20, 116, 20, 30}));
+  constexpr float kRow = EventStarRaceCellView::kSize;
+  m_PlayerView = body.Add<EventStarRaceCellView>("PlayerView", AcrossBottom(116 + kRow / 2, kRow, 8));
+  m_PlayerView->GetNode().SetCatchesPointer(true);
+}
+
+}  // namespace orbit
