@@ -1,0 +1,33 @@
+#include "shop/view/shop_panel.h"
+#include "shop/view/store_cell_views.h"
+#include "ui/kit/kit.h"
+#include "ui/widgets/tab_view.h"
+
+namespace orbit {
+namespace {
+
+template <class Cell, class... Args>
+auto TemplateOf(Args... args) {
+  return [=](ScrollList& list) -> CellView& { return list.GetCell<Cell>(0, args...); };
+}
+
+}  // namespace
+
+static const RegisterPanel<ShopPanel> kTemplate;
+
+void ShopPanel::Build() {
+  Node& page = kit::Page(*this);
+  m_Scroller = page.Add<ScrollList>("Scroller", Stretched({20, 0, 20, 330}));
+  kit::PageTitle(page)->SetText(LocaleManager::Get("UI_TITLE_11004"));
+  m_Close = kit::PageClose(page);
+  m_TabView = page.Add<TabView>("TabView", AcrossTop(256, 116, 30));
+
+  m_Templates = {
+      {ProductViewType::SPECIAL, TemplateOf<SpecialShopCellView>()},
+      {ProductViewType::SPIN, TemplateOf<ConsumableShopCellView>(ProductViewType::SPIN)},
+      {ProductViewType::COIN, TemplateOf<CoinShopCellView>()},
+  };
+  m_LockedTemplate = TemplateOf<LockedShopCellView>();
+}
+
+}  // namespace orbit
