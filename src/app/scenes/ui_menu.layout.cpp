@@ -1,5 +1,6 @@
 #include "app/scenes/ui_menu.h"
 #include "account/view/setting_menu_item.h"
+#include "shop/view/shop_menu_item.h"
 #include "slot/view/play_menu_item.h"
 #include "ui/kit/kit.h"
 #include "ui/widgets/menu_window_view.h"
@@ -30,6 +31,7 @@ void UIMenu::Build() {
                       ->GetNode();
   // Play, planet, special planet, shop, cards, minion, daily bonus, news, gifts, invitations, leaderboard, settings.
   AddEntry<PlayMenuItem>(entries);
+  AddEntry<ShopMenuItem>(entries);
   AddEntry<SettingMenuItem>(entries);
 }
 

@@ -1,0 +1,27 @@
+// Says who is being attacked, and offers other targets: those to take revenge on, and friends.
+#pragma once
+
+#include "slot/model/user.h"
+#include "ui/view.h"
+
+namespace orbit {
+
+class ProfileView;
+
+class AttackUserInfo : public Component {
+  void Build() override;
+  void Start() override;
+  void InitRevenge();
+  void InitFriends();
+  void UpdateTarget(const IUser& target);
+  Task<> Revenge();
+  void Friends();
+
+  ProfileView* m_ProfileView = nullptr;
+  Label* m_UserName = nullptr;
+  Label* m_Star = nullptr;
+  ExpandButton* m_Revenge = nullptr;
+  ExpandButton* m_Friends = nullptr;
+};
+
+}  // namespace orbit
