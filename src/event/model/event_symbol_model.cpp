@@ -5,17 +5,30 @@
 
 namespace orbit {
 
+EventSymbolModel::EventSymbolModel(Row<EventData> data) : EventModel(std::move(data)) {
+  // An event that begins during play is shown before any reply has named its step.
+  if (const auto first = FindStep(1)) AimAt(*first);
+}
+
+Row<EventSymbolData> EventSymbolModel::FindStep(int step) const {
+  return AssetDataManager::GetData<EventSymbolData>(EventSymbolData::ConvertToId(Id(), step));
+}
+
+void EventSymbolModel::AimAt(const EventSymbolData& step) {
+  m_Reward = RewardManager::Instance().Parse(step);
+  m_Progress.Max = step.Goal;
+}
+
 void EventSymbolModel::Set(const EventSymbolEntity& entity) {
   m_StepCount = entity.StepCount;
   const int step = entity.OrderIndex + 1;
   if (m_SymbolData && m_SymbolData->OrderIndex == step) return;
 
-  const auto row = AssetDataManager::GetData<EventSymbolData>(EventSymbolData::ConvertToId(Id(), step));
+  const auto row = FindStep(step);
   m_IsCompleted = !row;
   if (!row) return;
 
-  m_Reward = RewardManager::Instance().Parse(*row);
-  m_Progress.Max = row->Goal;
+  AimAt(*row);
   if (!std::exchange(m_SymbolData, row)) Apply();
 }
 

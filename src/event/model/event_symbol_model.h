@@ -11,14 +11,14 @@ namespace orbit {
 // A reply's progress is held back until Apply, so that it shows only when the spin has played out.
 class EventSymbolModel : public EventModel {
  public:
-  explicit EventSymbolModel(Row<EventData> data) : EventModel(std::move(data)) {}
+  explicit EventSymbolModel(Row<EventData> data);
 
   // Every step is done.
   bool IsCompleted() const { return m_IsCompleted; }
   bool IsAvailable() const override { return !m_IsCompleted; }
 
   const orbit::Progress& Progress() const { return m_Progress; }
-  // The current step's; null while no step is known.
+  // The current step's; null when it is of a kind that cannot be shown.
   const std::shared_ptr<IReward>& Reward() const { return m_Reward; }
   const Signal<orbit::Progress>& OnValueChanged() const { return m_ProgressSubject; }
   const Signal<std::shared_ptr<IReward>>& OnRewardChanged() const { return m_StepSubject; }
@@ -33,6 +33,9 @@ class EventSymbolModel : public EventModel {
   void ClearReward() { m_RewardMap.Clear(); }
 
  private:
+  Row<EventSymbolData> FindStep(int step) const;
+  void AimAt(const EventSymbolData& step);
+
   Row<EventSymbolData> m_SymbolData;
   orbit::Progress m_Progress;
   std::shared_ptr<IReward> m_Reward;

@@ -41,7 +41,7 @@ class EventAttendanceItemView : public Component {
   std::vector<NewRewardView*> m_RewardViews;
   Image* m_Cover = nullptr;
   Image* m_Check = nullptr;
-  std::array<Sprite, 2> m_BackgroundSprites{"ui/tile_blue", "ui/tile_gold"};
+  std::array<Sprite, 2> m_BackgroundSprites{"ui/tile_violet", "ui/tile_blue"};
   Node* m_CurrentFX = nullptr;
   int m_Index = 0;
 };

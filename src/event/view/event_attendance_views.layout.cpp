@@ -15,8 +15,7 @@ void EventAttendanceItemView::Build() {
   m_CurrentFX = &root.AddChild("CurrentFX");
   m_CurrentFX->SetSorting(Sorting{.Order = 1});
   m_CurrentFX->Add<ParticleSystem>("Twinkles", Inset(20), kit::Twinkles());
-  Node& finger =
-      kit::Picture(*m_CurrentFX, "Finger", "icon/finger", Anchored(kBottomRight, {-36, 0}, {160, 160}))->GetNode();
+  Node& finger = kit::Picture(*m_CurrentFX, "Finger", "icon/finger", AtBottom(-10, {160, 160}, 110))->GetNode();
   finger.SetAngle(25);
   kit::Bob(finger, 26, 0.45);
   m_Button = root.Add<Button>("Button");

@@ -10,7 +10,7 @@ void EventButtonView::Build() {
   Node& tile = m_Button->GetNode();
   m_Icon = kit::Picture(tile, "Icon", {}, Centered({0, 8}, {0, 0}));
   Node& name = tile.AddChild("Label", AtTop(22, {kSize.x, 72}));
-  kit::Text(name, "Label", kit::Small.Sized(30).Wrapped().Top());
+  kit::Text(name, "Label", kit::Small.Sized(28).Wrapped().Top());
   m_Label = name.Attach<ComponentGroup>();
   m_Timer = kit::SideCaption(tile);
   m_Timer->GetItem<Label>("Label")->SetFontSize(34);

@@ -1,5 +1,6 @@
 #include "event/view/event_package_popups.h"
 
+#include "event/view/event_pieces.h"
 #include "event/view/reward_rows.h"
 #include "shop/model/product_manager.h"
 
@@ -11,6 +12,7 @@ void EventPackagePopup::Present(const PackageOffer& offer, const EventSettings* 
   m_Header->SetText(offer.Header());
   m_Tag->SetText(offer.Tag());
   ShowRewardRows(m_RewardViews, offer.Rewardables());
+  FitRewardRow(m_RewardViews, 790);
 
   const auto showLimit = [this](Progress bought) {
     m_Limit->SetText(fmt::format("{0}/{1} {2}", bought.Value, bought.Max, LocaleManager::Get("UI_DESC_12023")));
@@ -19,6 +21,10 @@ void EventPackagePopup::Present(const PackageOffer& offer, const EventSettings* 
   Watch(*this, [&offer] { return offer.Progress(); }, showLimit);
 
   m_Button->SetText(LocaleManager::Get("UI_BT_13040"));
+  OnTap(m_Button, *this, [&offer] {
+    // The last purchase allowed closes this popup, and its packs are still to be opened.
+    ProductManager::Instance().Purchase(offer.ProductId(), offer.AttributionKey());
+  });
 }
 
 void EventNormalPackagePopup::OnStart() {

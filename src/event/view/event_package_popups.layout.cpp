@@ -15,7 +15,7 @@ void EventPackagePopup::Build() {
   kit::Pulse(m_Tag->GetNode());
   m_Header = kit::Text(body, "Header", kit::Paragraph.Sized(50), AtTop(kBannerBottom + 72, {820, 120}));
   Node& stage = AddRewardStage(body, AtBottom(516, {820, 300}), kit::Lilac);
-  m_RewardViews = AddRewardRow<NewRewardView>(stage, "RewardViews", Sized({790, 220}), 4);
+  m_RewardViews = AddRewardRow<NewRewardView>(stage, "RewardViews", Sized({1060, 230}), 4);
   m_Limit = kit::Text(body, "Limit", kit::Note, AtBottom(324, {820, 56}));
   Node& price = kit::Picture(body, "Price", "ui/well_gold", AtBottom(210, {360, 116}, -230))->GetNode();
   m_Price = kit::Text(price, "Label", kit::Prize, Inset(16));

@@ -1,10 +1,21 @@
 #include "event/view/event_prize_panel.h"
 
 #include "event/view/event_pieces.h"
+#include "slot/model/user_manager.h"
 #include "slot/view/reward_row.h"
 #include "ui/kit/kit.h"
 
 namespace orbit {
+namespace {
+
+// The reply that paid the rewards left the counters where they were.
+void CatchUpCounters() {
+  UserManager& user = UserManager::Instance();
+  user.ApplyCoin(true);
+  if (user.Entity().Spin > user.Spin()) user.ApplySpin(true);
+}
+
+}  // namespace
 
 void EventPrizePanel::Present(const std::string& title, const EventSettings* settings, orbit::RewardList rewards) {
   m_Rewards = std::move(rewards);
@@ -32,6 +43,7 @@ bool EventPrizePanel::IsClosed() {
 void EventPrizePanel::Collect() {
   if (m_Stage != Stage::Waiting) return;
   m_Stage = Stage::Collected;
+  CatchUpCounters();
   Close();
 }
 

@@ -2,6 +2,7 @@
 
 #include "data/asset_data_manager.h"
 #include "data/shop_data.h"
+#include "shop/view/shop_panel.h"
 
 namespace orbit {
 
@@ -11,7 +12,10 @@ void EventShopBonusPopup::OnStart() {
   m_Band->SetActive(sale != nullptr);
   if (sale) m_Band->SetText(LocaleManager::Get("UI_DESC_12035", sale->SaleEvent));
   m_Button->SetText(LocaleManager::Get("UI_BT_13040"));
-  OnTap(m_Button, *this, [this] { Close(); });
+  OnTap(m_Button, *this, [this] {
+    Close();
+    PanelManager::Open<ShopPanel>();
+  });
   RunTimer(Item->OnTimer());
 }
 

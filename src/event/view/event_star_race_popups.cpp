@@ -31,7 +31,7 @@ void EventStarRaceRankPopup::OnStart() {
   RunTimer(Item->OnTimer());
 }
 
-// The pinned row lies over the list's last one, so there the player's row does not count as being in sight.
+// The pinned row waits at the edge beyond which the player's own lies, and so never hides either end of the ranking.
 void EventStarRaceRankPopup::PinPlayer() {
   const auto own = std::ranges::find(m_RankList, UserManager::Instance().UserId(), &LeaderboardModel::UserId);
   m_PlayerView->SetActive(false);
@@ -40,9 +40,16 @@ void EventStarRaceRankPopup::PinPlayer() {
   m_PlayerView->RefreshCellView();
 
   const int index = own - m_RankList.begin();
-  Watch(
-      *this, [this, index] { return index < m_Scroller->StartDataIndex() || index >= m_Scroller->EndDataIndex(); },
-      [this](bool isAway) { m_PlayerView->SetActive(isAway); });
+  const auto edge = [this, index]() -> std::optional<Vec2> {
+    if (index < m_Scroller->StartDataIndex()) return kTop;
+    if (index >= m_Scroller->EndDataIndex()) return kBottom;
+    return std::nullopt;
+  };
+  Watch(*this, edge, [this](std::optional<Vec2> side) {
+    m_PlayerView->SetActive(side.has_value());
+    Node& row = m_PlayerView->GetNode();
+    if (side) row.Place(Anchored(*side, {0, 0}, row.Size()).WithPivot(*side));
+  });
 }
 
 }  // namespace orbit

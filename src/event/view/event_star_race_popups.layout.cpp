@@ -20,8 +20,8 @@ void EventStarRaceCellView::Build() {
 void EventStarRaceRankPopup::Build() {
   Node& body = BuildFrame(1560);
   m_Scroller = kit::List(body, "Scroller", Stretched({20, 116, 20, 30}));
-  constexpr float kRow = EventStarRaceCellView::kSize;
-  m_PlayerView = body.Add<EventStarRaceCellView>("PlayerView", AcrossBottom(116 + kRow / 2, kRow, 8));
+  Node& edges = body.AddChild("Edges", m_Scroller->GetNode().GetPlacement());
+  m_PlayerView = edges.Add<EventStarRaceCellView>("PlayerView", Sized({864, EventStarRaceCellView::kSize}));
   m_PlayerView->GetNode().SetCatchesPointer(true);
 }
 
