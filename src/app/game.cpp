@@ -3,6 +3,7 @@
 #include "app/sandbox_dialog.h"
 #include "app/services/scene_manager.h"
 #include "app/services/server_settings.h"
+#include "cheat/view/cheat.h"
 #include "platform/standin/standins.h"
 
 namespace orbit {
@@ -10,6 +11,7 @@ namespace orbit {
 Game::Game(const Settings& settings, EngineOptions options) : m_Engine(std::move(options)) {
   Settings::Current() = settings;
   Standins::Install({.EntryUrl = ServerSettings().Host(), .Ask = SandboxDialog::Ask});
+  if (settings.HasCheats) Stage::Instance().Root().Add<Cheat>("Cheat");
   if (!settings.StartScene.empty()) SceneManager::Load(settings.StartScene);
 }
 

@@ -63,7 +63,9 @@ Node* ControlAtOrAbove(Node* node) { return !node || ControlOn(*node) ? node : C
 
 std::optional<Spot> ReachControl(Node& control, const Rect& part) {
   const auto* button = dynamic_cast<const Button*>(ControlOn(control));
-  if (part.IsEmpty() || (button && !button->IsInteractable())) return std::nullopt;
+  // A tap on the disabled spin button is what ends auto-spin.
+  const bool isDisabled = button && !button->IsInteractable() && button->ClassName() != "SpinButton";
+  if (part.IsEmpty() || isDisabled) return std::nullopt;
   for (const float y : {0.5f, 0.25f, 0.75f, 0.04f, 0.96f}) {
     for (const float x : {0.5f, 0.25f, 0.75f, 0.04f, 0.96f}) {
       const Vec2 point = part.Min + part.Size() * Vec2(x, y);

@@ -6,6 +6,8 @@
 #include "planet/model/special_planet_manager.h"
 #include "shop/model/attribution_manager.h"
 #include "slot/model/machine_manager.h"
+#include "slot/view/main_panel.h"
+#include "slot/view/reward_popup.h"
 #include "ui/transitions/layout_transition.h"
 #include "ui/tutorial/tutorial_manager.h"
 #include "ui/windows/panel_manager.h"
@@ -25,7 +27,7 @@ void GameScene::OnStart() {
   if (TutorialManager::IsActive()) return m_Layout->GoToLayout(MenuType::PLANET, false);
 
   m_Layout->GoToLayout(MenuType::MAIN, false);
-  m_Sequence.Start({});
+  m_Sequence.Start({*this, [this] { m_Main->Initialize(); }});
 }
 
 void GameScene::SetUpLayers() {
@@ -47,6 +49,7 @@ bool GameScene::CanMoveTo(MenuType layer) {
 void GameScene::BuildEntrySequence() {
   m_Sequence.Add([this] { FacebookLinkedPopup::Open({*this, NextStep()}); });
   m_Sequence.Add([this] { GameManager::Instance().StartUnlockContent(NextStep()); });
+  m_Sequence.Add([this] { RewardPopup::Show(NextStep()); });
 }
 
 Callback<> GameScene::NextStep() {

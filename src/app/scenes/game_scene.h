@@ -8,6 +8,7 @@
 namespace orbit {
 
 class LayoutTransition;
+class MainPanel;
 
 class GameScene : public Scene {
   void Build() override;
@@ -24,6 +25,7 @@ class GameScene : public Scene {
   Node* m_Panel = nullptr;
   LayoutTransition* m_Layout = nullptr;
   Node* m_UIGroup = nullptr;
+  MainPanel* m_Main = nullptr;
   ActionSequence m_Sequence;
 };
 

@@ -3,6 +3,8 @@
 #include "app/services/app_manager.h"
 #include "event/view/event_symbol_progress_view.h"
 #include "event/view/ui_event.h"
+#include "slot/view/hud_counters.h"
+#include "slot/view/main_panel.h"
 #include "slot/view/ui_main_left.h"
 #include "ui/kit/kit.h"
 #include "ui/transitions/layout_resize.h"
@@ -30,6 +32,7 @@ void GameScene::Build() {
   addLayer("SPECIAL_PLANET");
 
   Node& main = addLayer("MAIN");
+  m_Main = main.Add<MainPanel>("Main");
   Node& mainSides = kit::SafeColumn(main, "Sides");
   mainSides.Add<UIEventSymbolProgress>("UIEventSymbolProgress", AtTop(214, {540, 76}));
   mainSides.Add<UIMainLeft>("UIMainLeft");
@@ -39,7 +42,7 @@ void GameScene::Build() {
   layers.Attach<LayoutResize>(std::move(elements));
 
   m_UIGroup = &GetNode().AddChild("UIGroup");
-  kit::SafeColumn(*m_UIGroup, "Hud");
+  AddHudCounters(kit::SafeColumn(*m_UIGroup, "Hud"));
   Node& events = kit::SafeColumn(*m_UIGroup, "Events");
   events.Add<UIEvent>("LeftEvents", Stretched(), Alignment::LEFT);
   events.Add<UIEvent>("RightEvents", Stretched(), Alignment::RIGHT);

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "card/model/card_command.h"
 #include "event/model/event_manager.h"
 #include "foundation/json_extensions.h"
 #include "network/network_manager.h"
@@ -31,6 +32,7 @@ Task<UserEntity> Pick(AttackTargetType type, int id) {
 Task<> Attack(int index) {
   const Json reply = co_await NetworkManager::Instance().Request(1703, {{"ppid", index}}, [](const Json& result) {
     UserManager::Instance().Set(result, true);
+    CardCommand::MirrorAlbum(result);
     EventManager::Instance().Set(result);
   });
   AttackManager::Instance().Set(reply);

@@ -28,6 +28,11 @@ Task<CardList> Collect(int method, Json body) {
 
 }  // namespace
 
+void MirrorAlbum(const Json& result) {
+  CardCollectionManager::Instance().Set(result);
+  CardManager::Instance().Set(result);
+}
+
 Task<> GetCard() {
   co_await NetworkManager::Instance().Request(1301, nullptr,
                                               [](const Json& result) { CardManager::Instance().Set(result); });

@@ -2,9 +2,13 @@
 #pragma once
 
 #include "card/model/card_model.h"
+#include "engine/core/json.h"
 #include "engine/core/task.h"
 
 namespace orbit::CardCommand {
+
+// Applies a reply's "cCollection" and "card": for every command that can win a card.
+void MirrorAlbum(const Json& result);
 
 Task<> GetCard();
 Task<> GetCollection();

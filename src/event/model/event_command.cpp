@@ -1,5 +1,6 @@
 #include "event/model/event_command.h"
 
+#include "card/model/card_command.h"
 #include "event/model/event_manager.h"
 #include "network/network_manager.h"
 #include "slot/model/user_manager.h"
@@ -10,6 +11,7 @@ namespace {
 
 void MirrorClaim(const Json& result) {
   UserManager::Instance().Set(result, true);
+  CardCommand::MirrorAlbum(result);
   EventManager::Instance().Set(result);
 }
 

@@ -1,8 +1,7 @@
 #include "planet/model/planet_command.h"
 
 #include "app/services/game_manager.h"
-#include "card/model/card_collection_manager.h"
-#include "card/model/card_manager.h"
+#include "card/model/card_command.h"
 #include "event/model/event_manager.h"
 #include "network/network_manager.h"
 #include "planet/model/planet_manager.h"
@@ -33,8 +32,7 @@ Task<RewardList> Complete(int id) {
   const Json reply = co_await NetworkManager::Instance().Request(1203, {{"pid", id}}, [](const Json& result) {
     UserManager::Instance().Set(result, false);
     PlanetManager::Instance().Set(result);
-    CardCollectionManager::Instance().Set(result);
-    CardManager::Instance().Set(result);
+    CardCommand::MirrorAlbum(result);
     SpecialPlanetManager::Instance().Set(result);
     EventManager::Instance().Set(result);
     ProductManager::Instance().Set(result);

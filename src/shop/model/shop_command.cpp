@@ -1,7 +1,6 @@
 #include "shop/model/shop_command.h"
 
-#include "card/model/card_collection_manager.h"
-#include "card/model/card_manager.h"
+#include "card/model/card_command.h"
 #include "network/network_manager.h"
 #include "planet/model/special_planet_manager.h"
 #include "shop/model/product_manager.h"
@@ -14,8 +13,7 @@ namespace {
 
 void MirrorGoods(const Json& result) {
   UserManager::Instance().Set(result, true);
-  CardCollectionManager::Instance().Set(result);
-  CardManager::Instance().Set(result);
+  CardCommand::MirrorAlbum(result);
 }
 
 }  // namespace

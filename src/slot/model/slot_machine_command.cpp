@@ -1,6 +1,7 @@
 #include "slot/model/slot_machine_command.h"
 
 #include "battle/model/raid_manager.h"
+#include "card/model/card_command.h"
 #include "event/model/event_manager.h"
 #include "foundation/json_extensions.h"
 #include "network/network_manager.h"
@@ -21,6 +22,7 @@ Task<> Spin(int betCount) {
     const Json result = co_await NetworkManager::Instance().Request(9001, body, [&](const Json& state) {
       user.Set(state, false);
       hasRecord = ToObject<std::optional<Json>>(state, "user").has_value();
+      CardCommand::MirrorAlbum(state);
       EventManager::Instance().Set(state);
     });
     const auto raidTarget = Require<RaidTargetEntity>(result, "raidTarget");

@@ -3,15 +3,16 @@
 #include "foundation/collections.h"
 #include "shop/model/product_manager.h"
 #include "shop/model/store_products.h"
+#include "shop/view/shop_panel.h"
 #include "slot/model/user_manager.h"
 #include "slot/view/reward_view.h"
 
 namespace orbit {
 namespace {
 
-void OpenShop(ProductViewType) {}  // WIRE
-
-void Purchase(const StoreProductModel&) {}  // WIRE
+void Purchase(const StoreProductModel& product) {
+  ProductManager::Instance().Purchase(product.ProductId(), product.AttributionKey());
+}
 
 }  // namespace
 
@@ -19,10 +20,10 @@ void SpinShortagePopup::Show() {
   auto offers = ProductManager::Instance().Find<ConsumableProductModel>(ProductViewType::NOSPIN);
   std::erase_if(offers, [](const auto& offer) { return !offer->Level().Contains(UserManager::Instance().Level()); });
   const auto offer = Random(offers);
-  if (!offer) return OpenShop(ProductViewType::SPIN);
+  if (!offer) return void(ShopPanel::Show(ProductViewType::SPIN));
 
   const auto fill = [offer](SpinShortagePopup& popup) { popup.m_Product = offer; };
-  const auto invite = [](SpinShortagePopup&) {};  // WIRE
+  const auto invite = [](SpinShortagePopup&) {};
   PopupManager::Open<SpinShortagePopup>({Forever(), fill}, {Forever(), invite});
 }
 
@@ -47,7 +48,7 @@ void CoinShortagePopup::Show(int64_t coin) {
     const int64_t amount = product->GetAmount(defaultCoin);
     if (amount >= coin && (!offer || amount < offer->GetAmount(defaultCoin))) offer = product;
   }
-  if (!offer) return OpenShop(ProductViewType::COIN);
+  if (!offer) return void(ShopPanel::Show(ProductViewType::COIN));
   PopupManager::Open<CoinShortagePopup>({Forever(), [offer](CoinShortagePopup& popup) { popup.m_Product = offer; }});
 }
 

@@ -1,4 +1,5 @@
 #include "slot/view/shortage_popups.h"
+#include "slot/view/hud_counters.h"
 #include "slot/view/reward_row.h"
 #include "ui/kit/kit.h"
 
@@ -17,7 +18,10 @@ std::pair<RewardView*, ExpandButton*> BuildOffer(IPopup& popup, Color light) {
 
 }  // namespace
 
-void SpinShortagePopup::Build() { std::tie(m_RewardView, m_Purchase) = BuildOffer(*this, kit::Ice); }
+void SpinShortagePopup::Build() {
+  std::tie(m_RewardView, m_Purchase) = BuildOffer(*this, kit::Ice);
+  m_RewardView->GetNode().Parent()->Add<UISpin>("UISpin", Anchored(kTopLeft, {130, -54}, {190, 64}));
+}
 
 void CoinShortagePopup::Build() { std::tie(m_RewardView, m_Purchase) = BuildOffer(*this, kit::Sun); }
 
