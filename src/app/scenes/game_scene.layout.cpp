@@ -6,6 +6,7 @@
 #include "slot/view/hud_counters.h"
 #include "slot/view/main_panel.h"
 #include "slot/view/ui_main_left.h"
+#include "slot/view/ui_main_right.h"
 #include "ui/kit/kit.h"
 #include "ui/transitions/layout_resize.h"
 #include "ui/transitions/layout_transition.h"
@@ -36,6 +37,7 @@ void GameScene::Build() {
   Node& mainSides = kit::SafeColumn(main, "Sides");
   mainSides.Add<UIEventSymbolProgress>("UIEventSymbolProgress", AtTop(214, {540, 76}));
   mainSides.Add<UIMainLeft>("UIMainLeft");
+  mainSides.Add<UIMainRight>("UIMainRight");
 
   addLayer("PLANET");
 

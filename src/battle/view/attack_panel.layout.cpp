@@ -50,7 +50,7 @@ ParticleManager* AddExplosion(Node& page) {
   node.Add<ParticleSystem>("Wave", point, Flash("ui/ring", 1100, 0.45f, {{0, 0.1f}, {1, 1, Ease::OutCubic}}));
   node.Add<ParticleSystem>("Blast", point, Flash("battle/explosion", 720, 0.6f, {{0, 0.3f}, {0.4f, 1, Ease::OutBack}}));
   node.Add<ParticleSystem>("Sparks", point, OnShow(kit::Sparks()));
-  node.Add<ParticleSystem>("Coins", point, CoinFountain());
+  node.Add<ParticleSystem>("Coins", point, kit::CoinFountain());
   explosion->SetActive(false);
   return explosion;
 }

@@ -48,17 +48,4 @@ ComponentGroup* AddResultTitle(Node& parent, std::string name, const ButtonSetti
   return title.Attach<ComponentGroup>();
 }
 
-ParticleSettings CoinFountain() {
-  return {.Sprites = {"icon/coin"},
-          .Burst = 30,
-          .PlayOnEnable = true,
-          .Lifetime = {1.3f, 1.7f},
-          .Speed = {900, 1900},
-          .Direction = {62, 118},
-          .Size = {64, 104},
-          .Angle = {0, 360},
-          .Flip = {0.8f, 2},
-          .Gravity = {0, -2900}};
-}
-
 }  // namespace orbit

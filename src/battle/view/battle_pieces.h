@@ -1,7 +1,6 @@
 // What the attack's and the raid's screens have in common.
 #pragma once
 
-#include "engine/motion/particle_system.h"
 #include "ui/view.h"
 
 namespace orbit {
@@ -18,7 +17,5 @@ void InitBrag(ExpandButton& brag, std::string shareUrl);
 ComponentGroup* AddBetBadge(Node& parent, const Placement& placement);
 // A ribbon before turning rays, which springs up when it is shown.
 ComponentGroup* AddResultTitle(Node& parent, std::string name, const ButtonSettings& tone, Color light);
-// Coins that are tossed up and fall, as soon as they are shown.
-ParticleSettings CoinFountain();
 
 }  // namespace orbit

@@ -1,5 +1,4 @@
 #include "battle/view/raid_panel.h"
-#include "battle/view/battle_pieces.h"
 #include "battle/view/raid_boxes.h"
 #include "battle/view/raid_finds.h"
 #include "planet/view/planet_object.h"
@@ -78,7 +77,7 @@ void RaidPanel::Build() {
   m_Dig = AddDig(page);
 
   // The burst outlasts the flight of the amount, so that the total is complete when the next step comes.
-  ParticleSettings burst = CoinFountain();
+  ParticleSettings burst = kit::CoinFountain();
   burst.Lifetime = {1.62f, 1.7f};
   m_Particle = page.Add<ParticleManager>("Particle", Sized({60, 0}), burst, ParticleManager::StopAction::Disable);
   m_Particle->SetActive(false);

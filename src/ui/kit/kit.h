@@ -77,7 +77,8 @@ struct SideButtonParts {
 };
 
 // A violet tile with an icon, and a badge on its corner.
-SideButtonParts SideButton(Node& parent, std::string name, Sprite icon, const Placement& placement = Sized(kSideButtonSize));
+SideButtonParts SideButton(Node& parent, std::string name, Sprite icon,
+                           const Placement& placement = Sized(kSideButtonSize));
 // The small dark pill under a side button, for its countdown.
 ComponentGroup* SideCaption(Node& button, std::string name = "Timer");
 
@@ -107,6 +108,7 @@ Tween PopIn(Node& node, double delay = 0);
 ParticleSettings Sparks(Color color = Sun);  // One burst from a point.
 ParticleSettings Twinkles();                 // Glints all over the node, while it is active.
 ParticleSettings Confetti();                 // One burst upwards, which then falls.
+ParticleSettings CoinFountain();             // Coins that are tossed up and fall, as soon as the node is active.
 ParticleSettings Smoke();                    // One puff.
 
 }  // namespace orbit::kit

@@ -62,6 +62,19 @@ ParticleSettings Confetti() {
           .Drag = 2};
 }
 
+ParticleSettings CoinFountain() {
+  return {.Sprites = {"icon/coin"},
+          .Burst = 30,
+          .PlayOnEnable = true,
+          .Lifetime = {1.3f, 1.7f},
+          .Speed = {900, 1900},
+          .Direction = {62, 118},
+          .Size = {64, 104},
+          .Angle = {0, 360},
+          .Flip = {0.8f, 2},
+          .Gravity = {0, -2900}};
+}
+
 ParticleSettings Smoke() {
   return {.Sprites = {"ui/smoke"},
           .Burst = 12,

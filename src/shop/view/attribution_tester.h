@@ -1,4 +1,4 @@
-// A developer's component whose members send attribution events by hand. Bind buttons to them in a test scene.
+// A developer's buttons that send attribution events by hand.
 #pragma once
 
 #include "shop/model/attribution_manager.h"
@@ -17,6 +17,12 @@ class AttributionTester : public Component {
   void OnClickLoginApple() { Manager().LoginLog(PlatformType::APPLE); }
   void OnClickLoginFacebook() { Manager().LoginLog(PlatformType::FACEBOOK); }
   void OnClickLoginGuest() { Manager().LoginLog(PlatformType::GUEST); }
+
+  // These steps have no event.
+  void OnClickDataDownload() {}
+  void OnClickAddDownload() {}
+  void OnClickNoDownload() {}
+  void OnClickStartGame() {}
 
  private:
   static AttributionManager& Manager() { return AttributionManager::Instance(); }

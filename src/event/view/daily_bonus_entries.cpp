@@ -1,0 +1,60 @@
+#include "event/view/daily_bonus_entries.h"
+
+#include "app/services/game_manager.h"
+#include "event/model/daily_bonus_manager.h"
+#include "event/view/daily_bonus_panel.h"
+#include "slot/model/machine_manager.h"
+#include "slot/model/user_manager.h"
+#include "ui/kit/kit.h"
+#include "ui/windows/speech_bubble.h"
+
+namespace orbit {
+namespace {
+
+int UnlockLevel() { return GameManager::GetContent(ContentUnlockType::DAILY_BONUS); }
+
+bool IsLocked() { return UserManager::Instance().Level() < UnlockLevel(); }
+
+int BadgeCount() { return DailyBonusManager::Instance().BadgeCount(); }
+
+void ExplainLock(Node& target, SpeechBubbleType type) {
+  SpeechBubble::Show(LocaleManager::Get("UI_DESC_12000", UnlockLevel()), target, type);
+}
+
+}  // namespace
+
+void DailyBonusMenuItem::Start() {
+  m_Button->SetText(LocaleManager::Get("UI_TITLE_11007"));
+  Watch(*this, IsLocked, [this](bool isLocked) { SetIsLocked(isLocked); });
+  m_Badge->Follow(BadgeCount);
+  OnTap(m_Button, *this, [this] {
+    if (IsLocked()) return ExplainLock(m_Icon->GetNode(), SpeechBubbleType::CENTER);
+    m_Event(std::nullopt);
+    PanelManager::Open<DailyBonusPanel>();
+  });
+}
+
+void UIDailyBonus::Build() {
+  m_Transition = kit::SideGroup(GetNode(), "Transition", Alignment::RIGHT);
+  const kit::SideButtonParts parts =
+      kit::SideButton(m_Transition->Layout(), "Button", m_Sprites[0], AtBottom(140, kit::kSideButtonSize, -10));
+  parts.Badge->Follow(BadgeCount);
+  m_Button = parts.Button;
+  m_Icon = parts.Icon;
+}
+
+void UIDailyBonus::Start() {
+  Watch(*this, IsLocked, [this](bool isLocked) { SetIsLocked(isLocked); });
+  OnTap(m_Button, *this, [this] {
+    if (!MachineManager::Instance().IsValid()) return;
+    if (IsLocked()) return ExplainLock(m_Button->GetNode(), SpeechBubbleType::RIGHT);
+    PanelManager::Open<DailyBonusPanel>();
+  });
+}
+
+void UIDailyBonus::SetIsLocked(bool isLocked) {
+  m_Icon->SetSprite(m_Sprites[!isLocked]);
+  m_Button->GetNode().Get<PressEffect>()->IsOn = !isLocked;
+}
+
+}  // namespace orbit
