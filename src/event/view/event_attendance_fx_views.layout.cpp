@@ -17,8 +17,8 @@ void EventAttendanceFxView::Build() {
 void EventRewardCalendarFxView::Build() {
   EventAttendanceFxView::Build();
   m_BoxGroup = &GetNode().AddChild("BoxGroup");
-  kit::Blind(*m_BoxGroup, 0.88f);
-  kit::Rays(*m_BoxGroup, Sized({1400, 1400}));
+  kit::Blind(*m_BoxGroup, 0.95f);
+  kit::Rays(*m_BoxGroup, Sized({1400, 1400}), kit::Lilac);
   m_BoxAni = kit::Picture(*m_BoxGroup, "BoxAni", "daily/box", Centered({0, -440}, {468, 432}).WithPivot(kBottom));
   m_BoxResultViews = AddRewardRow<NewRewardView>(*m_BoxGroup, "BoxResultLayout", Centered({0, 220}, {1248, 300}), 4);
   m_BoxResultLayout = m_BoxResultViews.front()->GetNode().Parent();

@@ -17,7 +17,9 @@ void EventSymbolProgressView::Build() {
   m_RewardView =
       root.Add<NewRewardView>("RewardView", AtRight(height * 0.7f, {height * 1.9f, height * 1.6f}, -height * 0.1f));
   ParticleSettings sparks = kit::Sparks(kit::Ice);
-  sparks.Speed = {200, 500};
+  sparks.Burst = 10;
+  sparks.Speed = {300, 600};
+  sparks.Size = {24, 48};
   m_Sparks = root.Add<ParticleManager>("Sparks", AtLeft(height * 0.55f, {0, 0}), sparks);
 }
 
