@@ -88,7 +88,7 @@ TEST_F(Launch, APlatformSignsInSilentlyAtTheNextStart) {
 }
 
 TEST_F(Launch, EveryStartUpStepThatFailsTellsThePlayerAndRunsAgain) {
-  std::list<std::string> broken{"verify.php", "dbList.json", "catalog.json"};
+  std::list<std::string> broken{"verify.php", "gamedata/", "catalog.json"};
   AllowErrors("");
   Drive().Network().Breaks = [&](const SandboxTransport::Exchange& exchange) -> std::optional<Fault> {
     if (broken.empty() || exchange.Url.find(broken.front()) == std::string::npos) return std::nullopt;

@@ -12,6 +12,12 @@ void FacebookLinkedPopup::Open(Callback<bool> onClosed) {
       {}, onClosed.Adapted<FacebookLinkedPopup&>([](FacebookLinkedPopup& popup) { return popup.IsLinked; }));
 }
 
+Task<bool> FacebookLinkedPopup::Offer() {
+  const Promise<bool> answer;
+  Open(Callback<bool>{Forever(), [answer](bool isLinked) { answer.Resolve(isLinked); }});
+  return answer.GetTask();
+}
+
 void FacebookLinkedPopup::OnAwake() {
   m_Messages->SetValue("Label", LocaleManager::Get("UI_MSG_14011"), 1);
   m_Link->SetText(LocaleManager::Get("UI_BT_13011"));

@@ -11,6 +11,8 @@ class FacebookLinkedPopup : public Popup<FacebookLinkedPopup> {
  public:
   // Tells whether Facebook is linked afterwards; at once, and without a popup, when it already is.
   static void Open(Callback<bool> onClosed);
+  // The same, to be awaited.
+  static Task<bool> Offer();
 
   bool IsLinked = false;
 

@@ -12,11 +12,7 @@ class SettingMenuItem : public MenuItem {
 
  private:
   void Start() override {
-    m_Button->SetText(LocaleManager::Get("UI_TITLE_11013"));
-    OnTap(m_Button, *this, [this] {
-      m_Event(std::nullopt);
-      PopupManager::Open<SettingPopup>();
-    });
+    Offer("UI_TITLE_11013", [] { PopupManager::Open<SettingPopup>(); });
   }
 };
 

@@ -8,6 +8,8 @@
 #include "slot/model/machine_manager.h"
 #include "slot/view/main_panel.h"
 #include "slot/view/reward_popup.h"
+#include "social/model/friend_manager.h"
+#include "social/view/news_popup.h"
 #include "ui/transitions/layout_transition.h"
 #include "ui/tutorial/tutorial_manager.h"
 #include "ui/windows/panel_manager.h"
@@ -22,6 +24,7 @@ void GameScene::OnBack() { SystemPopup::ShowExit(); }
 void GameScene::OnStart() {
   LoadingIndicator::Hide();
   SceneManager::Instance().AddUI(*m_UIGroup);
+  NewsManager::Instance().ConnectBanners();
   SetUpLayers();
   BuildEntrySequence();
   if (TutorialManager::IsActive()) return m_Layout->GoToLayout(MenuType::PLANET, false);
@@ -48,6 +51,11 @@ bool GameScene::CanMoveTo(MenuType layer) {
 
 void GameScene::BuildEntrySequence() {
   m_Sequence.Add([this] { FacebookLinkedPopup::Open({*this, NextStep()}); });
+  m_Sequence.Add([this] {
+    if (NewsManager::Instance().BadgeCount() == 0) return m_Sequence.Next();
+    PopupManager::Open<NewsPopup>({}, {*this, NextStep()});
+  });
+  m_Sequence.Add([this] { FriendManager::Instance().ReceiveInviteReward(NextStep()); });
   m_Sequence.Add([this] { GameManager::Instance().StartUnlockContent(NextStep()); });
   m_Sequence.Add([this] { RewardPopup::Show(NextStep()); });
 }

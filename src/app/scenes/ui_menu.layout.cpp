@@ -3,6 +3,7 @@
 #include "event/view/daily_bonus_entries.h"
 #include "shop/view/shop_menu_item.h"
 #include "slot/view/play_menu_item.h"
+#include "social/view/social_menu_items.h"
 #include "ui/kit/kit.h"
 #include "ui/widgets/menu_window_view.h"
 
@@ -34,6 +35,8 @@ void UIMenu::Build() {
   AddEntry<PlayMenuItem>(entries);
   AddEntry<ShopMenuItem>(entries);
   AddEntry<DailyBonusMenuItem>(entries);
+  AddEntry<NewsMenuItem>(entries);
+  AddEntry<InviteMenuItem>(entries);
   AddEntry<SettingMenuItem>(entries);
 }
 

@@ -12,11 +12,7 @@ class ShopMenuItem : public MenuItem {
 
  private:
   void Start() override {
-    m_Button->SetText(LocaleManager::Get("UI_TITLE_11004"));
-    OnTap(m_Button, *this, [this] {
-      m_Event(std::nullopt);
-      ShopPanel::Show(ProductViewType::SPIN);
-    });
+    Offer("UI_TITLE_11004", [] { ShopPanel::Show(ProductViewType::SPIN); });
   }
 };
 

@@ -10,7 +10,7 @@ namespace orbit {
 
 class RankView : public Component {
  public:
-  // A rank below 1 shows nothing.
+  // A rank below 1 shows a dash.
   void SetValue(int rank);
 
  private:

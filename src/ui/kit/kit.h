@@ -48,6 +48,8 @@ Image* Picture(Node& parent, std::string name, Sprite sprite, const Placement& p
 Label* Text(Node& parent, std::string name, const TextStyle& style, const Placement& placement = Stretched());
 // A label that shows a fixed text id.
 Label* Caption(Node& parent, std::string name, std::string id, const TextStyle& style, const Placement& placement);
+// A picture over a few words in the middle of the paper, in place of an empty list. The label's parent holds both.
+Label* Notice(Node& paper, std::string name, Sprite picture);
 
 // Each of these is a group with one "Label", and one "Image" when it has an icon.
 // A text on a slab.

@@ -23,6 +23,12 @@ Label* Caption(Node& parent, std::string name, std::string id, const TextStyle& 
   return label;
 }
 
+Label* Notice(Node& paper, std::string name, Sprite picture) {
+  Node& notice = paper.AddChild("Notice", Sized({720, 500}));
+  Bob(Picture(notice, "Picture", std::move(picture), Centered({0, 150}, {260, 260}))->GetNode());
+  return Text(notice, std::move(name), Paragraph.Sized(48), Centered({0, -90}, {720, 170}));
+}
+
 ComponentGroup* Plate(Node& parent, std::string name, const ButtonSettings& tone, const Placement& placement) {
   Node& plate = Picture(parent, std::move(name), tone.NormalSprite, placement)->GetNode();
   const float height = plate.Size().y;

@@ -16,6 +16,14 @@ void MenuItem::Build() {
   m_Badge = face.Add<BadgeView>("Badge", AtRight(46, {58, 56}, 3));
 }
 
+void MenuItem::Offer(const char* id, std::function<void()> open) {
+  m_Button->SetText(LocaleManager::Get(id));
+  OnTap(m_Button, *this, [this, open] {
+    m_Event(std::nullopt);
+    open();
+  });
+}
+
 void MenuItem::SetIsLocked(bool locked) {
   m_Icon->SetGrey(locked && m_Settings.GrayScale);
   m_Lock->SetActive(locked);

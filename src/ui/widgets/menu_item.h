@@ -23,6 +23,8 @@ class MenuItem : public Component {
   explicit MenuItem(Sprite icon) : m_Sprite(std::move(icon)) {}
 
   void Build() override;
+  // Labels the entry with a text id. A tap then closes the menu and runs `open`.
+  void Offer(const char* id, std::function<void()> open);
 
   ExpandButton* m_Button = nullptr;
   Image* m_Icon = nullptr;

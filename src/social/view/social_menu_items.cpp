@@ -1,0 +1,19 @@
+#include "social/view/social_menu_items.h"
+
+#include "social/view/invite_friends_popup.h"
+#include "social/view/news_popup.h"
+
+namespace orbit {
+
+void NewsMenuItem::Start() {
+  m_Button->SetText(LocaleManager::Get("UI_TITLE_11008"));
+  m_Badge->Follow([] { return NewsManager::Instance().BadgeCount(); });
+  m_Button->OnClick().Subscribe(*this, [this] {
+    m_Event(std::nullopt);
+    PopupManager::Open<NewsPopup>();
+  });
+}
+
+void InviteMenuItem::Start() { Offer("UI_TITLE_11010", InviteFriendsPopup::OpenOrOfferLink); }
+
+}  // namespace orbit
