@@ -34,7 +34,12 @@ Journey::Journey() {
 
 Journey::~Journey() {
   m_Driver.reset();
-  if (!m_SharedData.empty()) std::filesystem::remove_all(m_SharedData);
+  ForgetEarlierRuns();
+}
+
+void Journey::ForgetEarlierRuns() {
+  if (!m_SharedData.empty()) std::filesystem::remove_all(std::exchange(m_SharedData, {}));
+  m_Options.Data.clear();
 }
 
 void Journey::TearDown() {
@@ -74,7 +79,11 @@ void Journey::EarlierRun(const std::function<void()>& run) {
   std::fflush(nullptr);
   const pid_t child = fork();
   if (child == 0) {
-    EXPECT_NO_THROW(run());
+    try {
+      run();
+    } catch (const std::exception& failure) {
+      ADD_FAILURE() << failure.what();
+    }
     TearDown();
     std::fflush(nullptr);
     _exit(HasFailure());

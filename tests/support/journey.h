@@ -30,6 +30,9 @@ class Journey : public testing::Test {
   // It comes before anything else.
   void EarlierRun(const std::function<void()>& run);
 
+  // Forgets the device and the server of the earlier runs.
+  void ForgetEarlierRuns();
+
   // From launch as a new guest with that set-up: to the game scene's first frame, or on to the idle game screen.
   void SignIn(const sandbox::Setup& setup = {});
   void Enter(const sandbox::Setup& setup = {});

@@ -75,16 +75,6 @@ std::optional<Spot> ReachControl(Node& control, const Rect& part) {
   return std::nullopt;
 }
 
-std::string PathOf(const Node& node) {
-  constexpr std::string_view kFillers[] = {"SafeArea", "Screen", "Frame", "Body", "Layout", "Content", "Paper"};
-  std::string path = node.Name();
-  for (const Node* above = &node; !above->Get<Window>() && above->Parent() != &Root();) {
-    above = above->Parent();
-    if (std::ranges::find(kFillers, above->Name()) == std::end(kFillers)) path = above->Name() + "/" + path;
-  }
-  return path;
-}
-
 }  // namespace
 
 std::vector<Node*> Find(std::string_view target) {
@@ -133,11 +123,27 @@ std::vector<std::string> CutTexts() {
   return texts;
 }
 
+std::string PathOf(const Node& node) {
+  constexpr std::string_view kFillers[] = {"SafeArea", "Screen", "Frame", "Body", "Layout", "Content", "Paper"};
+  std::string path = node.Name();
+  for (const Node* above = &node; !above->Get<Window>() && above->Parent() != &Root();) {
+    above = above->Parent();
+    if (std::ranges::find(kFillers, above->Name()) == std::end(kFillers)) path = above->Name() + "/" + path;
+  }
+  return path;
+}
+
+std::vector<Spot> Spots() {
+  std::vector<Spot> spots;
+  VisitShown(Root(), [&](Node& node) {
+    if (const std::optional<Spot> spot = ControlOn(node) ? Reach(node) : std::nullopt) spots.push_back(*spot);
+  });
+  return spots;
+}
+
 std::vector<std::string> Buttons() {
   std::vector<std::string> targets;
-  VisitShown(Root(), [&](Node& node) {
-    if (ControlOn(node) && Reach(node)) targets.push_back(PathOf(node));
-  });
+  for (const Spot& spot : Spots()) targets.push_back(PathOf(*spot.Pressed));
   return targets;
 }
 

@@ -28,7 +28,9 @@ std::optional<Spot> Reach(std::string_view target);
 std::vector<std::string> Texts(Node& root);
 // Those that had to be cut to fit.
 std::vector<std::string> CutTexts();
-// A target for each control that a tap would reach.
+// Each control that a tap would reach, and a target for each.
+std::vector<Spot> Spots();
+std::string PathOf(const Node& node);
 std::vector<std::string> Buttons();
 // Class names, bottom first.
 std::vector<std::string> Windows();
