@@ -4,8 +4,10 @@
 #include "data/shop_data.h"
 #include "engine/ui/scroll_list.h"
 #include "event/model/event_manager.h"
+#include "event/view/event_reward_panel.h"
 #include "event/view/ui_event.h"
 #include "foundation/scene.h"
+#include "planet/model/planet_command.h"
 #include "slot/model/user_manager.h"
 #include "slot/view/machine.h"
 #include "support/journey.h"
@@ -361,13 +363,28 @@ TEST_F(Events, TheRacesResultFollowsTheNextSpinOnceAndOpensItsPack) {
 
 TEST_F(Events, ThePlanetMasterLeadsToThePlanetAndPaysForItAndTheNextLevelBringsAnOffer) {
   EnableEvents({PlanetMaster, RandomPackage});
-  Enter({.Level = 3, .Coins = 1'000'000'000, .Spins = 60, .Parts = {{1, {5}}, {2, {5}}, {3, {5}}, {4, {5}}, {5, {4}}}});
+  Enter({.Level = 3, .Spins = 60, .Parts = {{1, {5}}, {2, {5}}, {3, {5}}, {4, {5}}, {5, {5}}}});
   EXPECT_THAT(ButtonsOf("RightEvents"), IsEmpty());
   Tap("PLANET_MASTER");
   WaitForText("Guide", "Complete planet 3 to win!");
   Tap("EventPlanetMasterPopup/Button");
   WaitForIdle();
   EXPECT_EQ(LayoutTransition::Current().Layer(), MenuType::PLANET);
+
+  PlanetCommand::Complete(3);
+  Wait(1);
+  EventRewardPanel::ShowPlanetMaster(false);
+  WaitForText("EventRewardPanel/RewardViews", "15");
+  Look("planet_master_reward");
+  EXPECT_THAT(TextsOf("EventRewardPanel"), Contains("You completed planet 3!"));
+  Tap("EventRewardPanel/Touch");
+  EXPECT_EQ(Spins(), ServerState()["user"]["spin"].get<int>());
+  EXPECT_TRUE(EventRewardPanel::ShowPlanetMaster(false).IsEnded());
+
+  UserManager::Instance().Levelup();
+  Tap("PLANET_MASTER");
+  WaitForText("Guide", "Complete planet 4 to win!");
+  EXPECT_THAT(ButtonsOf("RightEvents"), ElementsAre(testing::StartsWith("rp_")));
 }
 
 TEST_F(Events, TheShopBonusLeadsToTheShopAndHidesItsBandWithoutASale) {
