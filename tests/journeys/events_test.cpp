@@ -63,6 +63,14 @@ class Events : public Journey {
     Tap("SystemPopup/Confirm");
   }
 
+  void OpenThePack() {
+    WaitFor("CardPackOpenPanel");
+    for (int tap = 0; tap < 100 && Sees("CardPackOpenPanel"); ++tap) {
+      Drive().Drag({0, -300}, {0, -300});
+      Wait(0.3);
+    }
+  }
+
   bool IsOnTheReels() {
     const Machine& machine = View<Machine>();
     return std::ranges::any_of(std::views::iota(0, 20),
@@ -355,6 +363,7 @@ TEST_F(Events, TheRacesResultFollowsTheNextSpinOnceAndOpensItsPack) {
   Look("race_result");
   EXPECT_THAT(TextsOf("EventStarRaceRewardPanel"), Contains("You finished in place 1!\nHere are your rewards."));
   Tap("EventStarRaceRewardPanel/Touch");
+  OpenThePack();
   WaitForIdle();
   EXPECT_EQ(Spins(), 259);
   Spin("none");
@@ -411,8 +420,10 @@ TEST_F(Events, APackageCountsItsPurchasesAndGoesWhenSoldOut) {
   WaitForText("Limit", "0/2 bought");
   EXPECT_EQ(TextOf("EventNormalPackagePopup/Price"), "$1.99");
   Buy("EventNormalPackagePopup");
+  OpenThePack();
   EXPECT_EQ(TextOf("Limit"), "1/2 bought");
   Buy("EventNormalPackagePopup");
+  OpenThePack();
   WaitForIdle();
   EXPECT_EQ(Spins(), 300);
   EXPECT_FALSE(Sees("EventButtonView"));

@@ -11,7 +11,7 @@ static const RegisterPanel<EventRewardCalendarPanel> kCalendarTemplate;
 
 Node& EventAttendancePanel::BuildPage() {
   Node& page = kit::Page(*this, kit::Backdrop::Dim);
-  m_Touch = AddTouch(page);
+  m_Touch = kit::Touch(page);
   Node& paper = kit::Board(page, "Board", Centered({0, 0}, {1000, 1480}));
   m_Title = AddEventTitle(*paper.Parent(), AtTop(0, {936, 180}));
   return paper;

@@ -1,5 +1,6 @@
 #include "event/view/event_package_popups.h"
 
+#include "card/view/card_pack_open_panel.h"
 #include "event/view/event_pieces.h"
 #include "event/view/reward_rows.h"
 #include "shop/model/product_manager.h"
@@ -23,7 +24,8 @@ void EventPackagePopup::Present(const PackageOffer& offer, const EventSettings* 
   m_Button->SetText(LocaleManager::Get("UI_BT_13040"));
   OnTap(m_Button, *this, [&offer] {
     // The last purchase allowed closes this popup, and its packs are still to be opened.
-    ProductManager::Instance().Purchase(offer.ProductId(), offer.AttributionKey());
+    ProductManager::Instance().Purchase(offer.ProductId(), offer.AttributionKey(),
+                                        {Forever(), [](RewardList rewards) { CardPackOpenPanel::Open(rewards); }});
   });
 }
 

@@ -20,16 +20,6 @@ void ShowEventTitle(ComponentGroup& title, const std::string& name, const EventS
   if (settings && settings->Title) title.SetValue("Image", settings->Title);
 }
 
-ExpandButton* AddTouch(Node& page) {
-  constexpr float kOverhang = 2000;
-  ExpandButton* touch = kit::Button(page, "Touch", {.Text = kit::Heading}, Inset(-kOverhang));
-  touch->GetNode().Get<PressEffect>()->IsOn = false;
-  Node& label = touch->GetLabel().GetNode();
-  label.Place(AtBottom(kOverhang + 130, {900, 100}));
-  kit::Pulse(label);
-  return touch;
-}
-
 void FitRewardRow(const std::vector<NewRewardView*>& views, float width, float maxScale) {
   Node& row = *views.front()->GetNode().Parent();
   const float shown = std::ranges::count_if(views, &Component::IsActive);

@@ -12,9 +12,6 @@ class NewRewardView;
 ComponentGroup* AddEventTitle(Node& parent, const Placement& placement);
 void ShowEventTitle(ComponentGroup& title, const std::string& name, const EventSettings* settings);
 
-// Takes the taps that nothing added after it takes, and shows only its label, at the foot of the page.
-ExpandButton* AddTouch(Node& page);
-
 // Scales a filled row of reward views so that those shown take up `width`, or less when `maxScale` is reached.
 void FitRewardRow(const std::vector<NewRewardView*>& views, float width, float maxScale = 1);
 

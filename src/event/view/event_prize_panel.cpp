@@ -1,5 +1,6 @@
 #include "event/view/event_prize_panel.h"
 
+#include "card/view/card_pack_open_panel.h"
 #include "event/view/event_pieces.h"
 #include "slot/model/user_manager.h"
 #include "slot/view/reward_row.h"
@@ -42,9 +43,12 @@ bool EventPrizePanel::IsClosed() {
 
 void EventPrizePanel::Collect() {
   if (m_Stage != Stage::Waiting) return;
-  m_Stage = Stage::Collected;
-  CatchUpCounters();
-  Close();
+  m_Stage = Stage::Opening;
+  CardPackOpenPanel::Open(m_Rewards, {*this, [this] {
+                                        m_Stage = Stage::Collected;
+                                        CatchUpCounters();
+                                        Close();
+                                      }});
 }
 
 }  // namespace orbit

@@ -15,7 +15,7 @@ void EventPrizePanel::Build() {
   m_Title = AddEventTitle(page, Centered({0, 480}, {936, 180}));
   m_Label = kit::Text(page, "Label", kit::Body.Sized(56).Wrapped(), Centered({0, 280}, {940, 180}));
   m_RewardViews = AddRewardRow<NewRewardView>(page, "RewardViews", Centered({0, -170}, {1280, 320}), 4);
-  m_Touch = AddTouch(page);
+  m_Touch = kit::Touch(page);
 }
 
 }  // namespace orbit

@@ -69,6 +69,8 @@ ExpandButton* Button(Node& parent, std::string name, const ButtonSettings& tone,
 orbit::Button* IconButton(Node& parent, std::string name, Sprite sprite, const Placement& placement);
 // Makes a node that has its own look a button that squashes.
 orbit::Button* MakeTappable(Node& node);
+// Takes the taps that nothing added after it takes, and shows only its label, at the foot of the page.
+ExpandButton* Touch(Node& page);
 
 inline constexpr Vec2 kSideButtonSize{150, 150};
 

@@ -79,6 +79,16 @@ orbit::Button* MakeTappable(Node& node) {
   return button;
 }
 
+ExpandButton* Touch(Node& page) {
+  constexpr float kOverhang = 2000;
+  ExpandButton* touch = Button(page, "Touch", {.Text = Heading}, Inset(-kOverhang));
+  touch->GetNode().Get<PressEffect>()->IsOn = false;
+  Node& label = touch->GetLabel().GetNode();
+  label.Place(AtBottom(kOverhang + 130, {900, 100}));
+  Pulse(label);
+  return touch;
+}
+
 SideButtonParts SideButton(Node& parent, std::string name, Sprite icon, const Placement& placement) {
   orbit::Button* button = IconButton(parent, std::move(name), "ui/tile_violet", placement);
   return {button, Picture(button->GetNode(), "Icon", std::move(icon), Stretched({22, 28, 22, 16})),
