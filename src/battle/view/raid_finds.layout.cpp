@@ -16,7 +16,7 @@ void RaidCardPackView::Build() {
   m_Layout = &GetNode().AddChild("Layout", Centered({0, 160}, {520, 660}));
   m_Halo = &kit::Rays(*m_Layout, Centered({0, 70}, {1200, 1200}));
   m_RewardView = m_Layout->Add<RewardView>("RewardView", Stretched(), true);
-  m_Touch = AddTouch(GetNode());
+  m_Touch = kit::Touch(GetNode());
 }
 
 void RaidNoneView::Build() {
