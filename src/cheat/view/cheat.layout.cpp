@@ -21,7 +21,7 @@ Node& AddGrid(Node& parent, std::string name, const Placement& placement, float 
 
 void Cheat::Build() {
   m_Canvas = &GetNode().AddChild("Canvas");
-  m_Canvas->SetSorting(Sorting{SortingLayer::Default, 2});
+  m_Canvas->SetSorting(Sorting{SortingLayer::Default, 3});
   m_Button = AddCommand(kit::SafeColumn(*m_Canvas), "Button", "DEV", kit::Grey, AtBottom(44, {130, 76}, -345));
 
   m_Window = &m_Canvas->AddChild("Window");

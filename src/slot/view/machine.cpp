@@ -8,6 +8,7 @@ namespace orbit {
 namespace {
 
 constexpr const char* kTurningSound = "sfx_reel_move1";
+constexpr const char* kStopSounds[] = {"sfx_reel_stop1", "sfx_reel_stop2", "sfx_reel_stop3"};
 constexpr int kFirstReelDistance = 20;
 
 }  // namespace
@@ -37,7 +38,7 @@ void Machine::Result(const std::vector<SymbolType>& symbols) {
 
 void Machine::OnComplete(int index) {
   if (m_Reels[index] == m_Reels.back()) AudioManager::Instance().Stop(kTurningSound);
-  PlaySound(fmt::format("sfx_reel_stop{}", index + 1));
+  PlaySound(kStopSounds[index]);
   if (++m_CompleteCount < m_Reels.size()) return;
   m_IsTurning = false;
   m_OnComplete();

@@ -144,6 +144,7 @@ void MainPanel::ReceiveStarRaceReward() {
 
 void MainPanel::EnableSpin() {
   m_Spin->SetLocked(false);
+  m_Result->GetNode().Parent()->SetSorting(std::nullopt);
   if (const auto eventSymbol = std::exchange(m_EventSymbol, std::nullopt)) InitMachine(*eventSymbol);
   if (!m_Spin->IsInteractable()) Spin();
 }

@@ -51,6 +51,8 @@ void MainPanel::CheckTutorial(void (MainPanel::*play)()) {
 }
 
 void MainPanel::SetText(std::string text) {
+  // Until the spin is over, the display stays above the effects.
+  m_Result->GetNode().Parent()->SetSorting(Sorting{SortingLayer::Default, 2});
   m_Result->SetText(std::move(text));
   m_Result->GetNode().SetScale(1.8f);
   tween::Scale(m_Result->GetNode(), 1, 0.2);

@@ -5,6 +5,8 @@
 namespace orbit {
 namespace {
 
+constexpr const char* kShowerSounds[] = {"sfx_matching_coin1", "sfx_matching_coin2", "sfx_matching_coin3", "sfx_matching_coin4"};
+
 std::optional<int> ShowerOf(PayTableType type) {
   switch (type) {
     case PayTableType::SMALL_COIN_1:
@@ -21,7 +23,7 @@ std::optional<int> ShowerOf(PayTableType type) {
 
 void CoinEffectView::Show(PayTableType type, Callback<> onCompleted) {
   if (const auto shower = ShowerOf(type)) {
-    PlaySound(fmt::format("sfx_matching_coin{}", *shower + 1));
+    PlaySound(kShowerSounds[*shower]);
     m_Particles[*shower]->Play();
   }
   After(*this, 1, onCompleted);

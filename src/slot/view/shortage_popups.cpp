@@ -6,6 +6,7 @@
 #include "shop/view/shop_panel.h"
 #include "slot/model/user_manager.h"
 #include "slot/view/reward_view.h"
+#include "social/view/invite_friends_popup.h"
 
 namespace orbit {
 namespace {
@@ -23,7 +24,9 @@ void SpinShortagePopup::Show() {
   if (!offer) return void(ShopPanel::Show(ProductViewType::SPIN));
 
   const auto fill = [offer](SpinShortagePopup& popup) { popup.m_Product = offer; };
-  const auto invite = [](SpinShortagePopup&) {};
+  const auto invite = [](SpinShortagePopup& popup) {
+    if (popup.IsPurchased()) InviteFriendsPopup::Open(true);
+  };
   PopupManager::Open<SpinShortagePopup>({Forever(), fill}, {Forever(), invite});
 }
 

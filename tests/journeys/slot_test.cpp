@@ -1,0 +1,409 @@
+#include "card/model/card_manager.h"
+#include "cheat/view/temp_scene.h"
+#include "foundation/format.h"
+#include "slot/model/item_model.h"
+#include "slot/model/machine_manager.h"
+#include "slot/view/reel.h"
+#include "slot/view/reward_list_window.h"
+#include "slot/view/shortage_popups.h"
+#include "slot/view/spin_button.h"
+#include "support/journey.h"
+
+namespace orbit {
+namespace {
+
+using sandbox::EventKind;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Not;
+
+class SlotMachine : public Journey {
+ protected:
+  // Spins, and waits until the reels have stopped on that result.
+  void SpinTo(const char* key) {
+    Server().NextSpin(key);
+    Tap("SpinButton");
+    Drive().WaitUntil([this] { return !ResultLine().empty(); }, "the result line");
+  }
+
+  std::string ResultLine() { return Sight::Find("Cabinet/Display").front()->GetAll<Label>().front()->Text(); }
+
+  // The pictures on the pay line, found by where they are drawn.
+  std::vector<std::string> PayLine() {
+    std::vector<std::string> pictures;
+    for (Reel* reel : Sight::Find("MainPanel/Machine").front()->GetAll<Reel>()) {
+      for (Slot* slot : reel->GetNode().GetAll<Slot>()) {
+        const float offset = slot->GetNode().WorldPosition().y - reel->GetNode().WorldPosition().y;
+        if (std::abs(offset) < 1) pictures.emplace_back(slot->Symbol().Address());
+      }
+    }
+    return pictures;
+  }
+
+  void ExpectTheServersCounters() {
+    WaitForIdle();
+    Wait(3);
+    const nlohmann::json user = ServerState()["user"];
+    EXPECT_EQ(TextOf("UICoin"), FormatNumber(user["coin"].get<int64_t>()));
+    EXPECT_EQ(TextOf("SpinGauge/Label"), user["spin"].dump() + "/50");
+    EXPECT_EQ(Sight::Find("UIShield/Icons/Image").size(), user["shield"].get<size_t>());
+  }
+
+  void RewriteSpins(std::function<void(Json& result)> rewrite) {
+    Drive().Network().Rewrites = [rewrite](const SandboxTransport::Exchange& exchange, Json& reply) {
+      if (exchange.Method == 9001) rewrite(reply["result"]);
+    };
+  }
+
+  void StartAutoSpin() {
+    for (int spin = 0; spin < 20; ++spin) Server().NextSpin("sCo1");
+    Hold(1.2, "SpinButton");
+  }
+  std::string_view SpinPicture() { return View<Image>("SpinButton/Face/Image").GetSprite().Address(); }
+};
+
+TEST_F(SlotMachine, EveryResultShowsTheServersReelsAndPaysItsCounters) {
+  const struct {
+    const char* Key;
+    const char* Line;
+    const char* Sound;
+    const char* Panel = nullptr;
+  } results[] = {{"sCo1", "5,800", "sfx_matching_coin1"},
+                 {"sCo2", "14,500", "sfx_matching_coin2"},
+                 {"sCo3", "87,000", "sfx_matching_coin3"},
+                 {"bCo1", "14,500", "sfx_matching_coin1"},
+                 {"bCo2", "34,800", "sfx_matching_coin2"},
+                 {"bCo3", "290,000", "sfx_matching_coin4"},
+                 {"shield", "Shield!", "sfx_matching_shield"},
+                 {"spin", "+10 Spins", "sfx_matching_spin"},
+                 {"none", "No luck!", "sfx_reel_move1"},
+                 {"event", "+10 Gems", "sfx_reel_move1"},
+                 {"attack", "ATTACK!", "sfx_matching_attack", "AttackPanel"},
+                 {"raid", "RAID!", "sfx_matching_raid", "RaidPanel"}};
+  const std::vector<std::string> pictures{"",
+                                          "symbol/small_coin",
+                                          "symbol/big_coin",
+                                          "symbol/shield",
+                                          "symbol/attack",
+                                          "symbol/raid",
+                                          "symbol/spin",
+                                          "event/000601/symbol"};
+  EnableEvents({EventKind::Symbol});
+  Enter({.Level = 5, .Spins = 30, .Shields = 0, .SymbolStep = 5});
+  std::vector<std::string> sent;
+  RewriteSpins([&](Json& result) {
+    sent.clear();
+    for (const int symbol : result["slot"]["reel"]) sent.push_back(pictures.at(symbol));
+  });
+
+  for (const auto& result : results) {
+    SCOPED_TRACE(result.Key);
+    Sounds();
+    SpinTo(result.Key);
+    EXPECT_EQ(PayLine(), sent);
+    EXPECT_EQ(ResultLine(), result.Line);
+    Wait(0.45);
+    Shot(std::string("slot_") + result.Key);
+    std::vector<std::string> sounds = Sounds();
+    EXPECT_THAT(sounds, Contains(result.Sound));
+    std::erase_if(sounds, [](const std::string& sound) { return !sound.starts_with("sfx_reel_stop"); });
+    EXPECT_THAT(sounds, ElementsAre("sfx_reel_stop1", "sfx_reel_stop2", "sfx_reel_stop3"));
+    if (result.Panel) {
+      WaitFor(result.Panel);
+      Back();
+    }
+    ExpectTheServersCounters();
+  }
+  EXPECT_EQ(Sent(9001).back(), Json({{"bet", 1}}));
+}
+
+TEST_F(SlotMachine, ReelsLandRightWhenFramesAreLong) {
+  Enter({.Level = 2});
+  for (int spin = 0; spin < 4; ++spin) {
+    Server().NextSpin("bCo3");
+    Tap("SpinButton");
+    while (MachineManager::Instance().IsPlaying()) Drive().Frame(0.1 + 0.1 * spin);
+    EXPECT_THAT(PayLine(), ElementsAre("symbol/big_coin", "symbol/big_coin", "symbol/big_coin"));
+  }
+}
+
+TEST_F(SlotMachine, WinningsReachTheCountersOnlyWithTheirEffect) {
+  Enter({.Level = 2, .Coins = 1000, .Spins = 21});
+  Server().NextSpin("bCo3");
+  Tap("SpinButton");
+  Wait(0.7);
+  Tap("SpinButton");
+  EXPECT_EQ(TextOf("SpinGauge/Label"), "20/50");
+  EXPECT_EQ(TextOf("UICoin"), "1,000");
+  WaitForIdle();
+  EXPECT_EQ(Sent(9001).size(), 1);
+
+  SpinTo("spin");
+  Wait(1.5);
+  EXPECT_EQ(TextOf("SpinGauge/Label"), "19/50");
+  WaitForText("SpinGauge/Label", "24/50");
+  EXPECT_EQ(TextOf("SpinGauge/Gain"), "+10");
+  Shot("slot_gain");
+  WaitForText("SpinGauge/Label", "29/50");
+}
+
+TEST_F(SlotMachine, ShieldsBeyondTheMaximumComeBackAsSpins) {
+  Enter({.Level = 2, .Spins = 100, .Shields = 0});
+  for (const char* bet : {"BET x2", "BET x3", "BET x5"}) {
+    Tap("BetBoard/Button");
+    EXPECT_EQ(TextOf("BetBoard/Button"), bet);
+  }
+  EXPECT_EQ(TextOf("BetToast"), "All wins x5");
+  Shot("slot_bet");
+  SpinTo("shield");
+  EXPECT_EQ(ResultLine(), "3 Shields!");
+  Wait(1.65);
+  Shot("slot_shields");
+  ExpectTheServersCounters();
+  EXPECT_EQ(TextOf("SpinGauge/Label"), "97/50");
+  const std::vector<std::string> sounds = Sounds();
+  EXPECT_THAT(sounds, Contains("sfx_shield_fill").Times(2));
+  EXPECT_THAT(sounds, Contains("sfx_shield_full").Times(2));
+}
+
+TEST_F(SlotMachine, ANewPlayerIsToldWhenBetsUnlockAndIsRefilledOnTheHour) {
+  Enter({.Spins = 42});
+  Tap("BetBoard/Button");
+  EXPECT_THAT(TextOf("SpeechBubble"), testing::HasSubstr("2"));
+  EXPECT_EQ(TextOf("BetBoard/Button"), "BET x1");
+  WaitForText("SpinGauge/Timer", "+5 spins in 59:55");
+  for (const char* spins : {"47/50", "50/50"}) {
+    Drive().Skip(3600);
+    WaitForText("SpinGauge/Label", spins);
+  }
+  EXPECT_EQ(TextOf("SpinGauge/Timer"), "Spins are full");
+  EXPECT_THAT(Sounds(), Contains("sfx_spin_charge").Times(2));
+}
+
+TEST_F(SlotMachine, AutoSpinRunsUntilATapOnItOrOnAnotherButton) {
+  Enter({.Level = 2, .Spins = 40});
+  for (const char* stop : {"SpinButton", "UIMenu/Button", "UICoin", "BetBoard/Button"}) {
+    SCOPED_TRACE(stop);
+    const size_t spins = Sent(9001).size() + 3;
+    StartAutoSpin();
+    EXPECT_EQ(SpinPicture(), "img_stop_en");
+    Drive().WaitUntil([&] { return Sent(9001).size() == spins; }, "three spins");
+    Tap(stop);
+    ExpectTheServersCounters();
+    EXPECT_EQ(Sent(9001).size(), spins);
+    EXPECT_EQ(SpinPicture(), "img_auto_en");
+    EXPECT_EQ(TextOf("BetBoard/Button"), "BET x1");
+  }
+}
+
+TEST_F(SlotMachine, AutoSpinEndsInAnOfferWhenTheSpinsRunOut) {
+  Enter({.Level = 2, .Spins = 2});
+  StartAutoSpin();
+  WaitForText("SpinShortagePopup/RewardView", "+40");
+  EXPECT_EQ(TextOf("SpinShortagePopup/Purchase"), "$1.99");
+  Wait(0.6);
+  Shot("slot_no_spins");
+  for (const char* target : {"SpinShortagePopup/Purchase", "SandboxDialog/Confirm", "SystemPopup/Confirm"}) Tap(target);
+  EXPECT_EQ(TextOf("SpinShortagePopup/UISpin"), "40");
+  Tap("SpinShortagePopup/Close");
+  ExpectTheServersCounters();
+  EXPECT_EQ(Sent(9001).size(), 2);
+}
+
+TEST_F(SlotMachine, MissingCoinsBringTheSmallestOfferThatCoversThemOrElseTheShop) {
+  Enter();
+  for (const auto& [missing, offer] : {std::pair(250'000, "+250,000"), {250'001, "+1,000,000"}}) {
+    CoinShortagePopup::Show(missing);
+    WaitForText("CoinShortagePopup/RewardView", offer);
+    Wait(0.6);
+    Shot("slot_no_coins");
+    Tap("CoinShortagePopup/Close");
+    WaitForIdle();
+  }
+  CoinShortagePopup::Show(1'000'001);
+  WaitFor("ShopPanel");
+  EXPECT_THAT(Windows(), ElementsAre("ShopPanel"));
+}
+
+TEST_F(SlotMachine, AFailedSpinStopsOnALosingRowEndsAutoSpinAndFreesTheButton) {
+  Enter({.Level = 2, .Spins = 10});
+  const auto expectRecovery = [this] {
+    StartAutoSpin();
+    Tap("SystemPopup/Confirm");
+    ExpectTheServersCounters();
+    EXPECT_THAT(PayLine(), ElementsAre("symbol/attack", "symbol/shield", "symbol/raid"));
+    EXPECT_EQ(ResultLine(), "");
+  };
+  for (const Fault fault : {Fault::NoConnection, Fault::ErrorReply}) {
+    FailNext(9001, fault);
+    expectRecovery();
+  }
+  EXPECT_EQ(TextOf("SpinGauge/Label"), "10/50");
+  for (const char* key : {"slot", "raidTarget"}) {
+    AllowErrors(key);
+    RewriteSpins([key](Json& result) { result.erase(key); });
+    expectRecovery();
+  }
+  EXPECT_EQ(Sent(9001).size(), 4);
+}
+
+TEST_F(SlotMachine, AFailedAttackEntryOrRaidEndsAutoSpinAndFreesTheButton) {
+  Enter({.Level = 2});
+  for (const auto& [key, method] : {std::pair("attack", 1701), {"attack", 1702}, {"raid", 1801}}) {
+    Server().NextSpin(key);
+    FailNext(method);
+    Hold(1.2, "SpinButton");
+    Tap("SystemPopup/Confirm");
+    ExpectTheServersCounters();
+  }
+  EXPECT_EQ(Sent(9001).size(), 3);
+}
+
+TEST_F(SlotMachine, AResultIsPlayedEvenWhenTheStripLacksItsSymbols) {
+  Enter({.Level = 2});
+  RewriteSpins([](Json& result) { result["slot"]["reel"] = {7, 7, 7}; });
+  SpinTo("bCo3");
+  EXPECT_EQ(ResultLine(), "130,000");
+  ExpectTheServersCounters();
+}
+
+TEST_F(SlotMachine, AnEventThatEndsDuringASpinLeavesTheStripOnlyAfterIt) {
+  EnableEvents({EventKind::Symbol});
+  Server().SetEventWindow(EventKind::Symbol, m_Options.StartTime - 60, m_Options.StartTime + 600);
+  Enter({.Level = 5, .SymbolStep = 5});
+  Server().NextSpin("event");
+  Tap("SpinButton");
+  Wait(0.4);
+  Drive().Skip(600);
+  WaitForText("Cabinet/Result", "+10 Gems");
+  EXPECT_THAT(PayLine(), Contains("event/000601/symbol").Times(3));
+  WaitForIdle();
+  EXPECT_THAT(PayLine(), Not(Contains("event/000601/symbol")));
+}
+
+TEST_F(SlotMachine, WhatAnEventStepPaysReachesTheCountersAndTheAlbum) {
+  EnableEvents({EventKind::Symbol});
+  Enter({.Level = 5, .Spins = 10, .SymbolStep = 2, .Symbols = 39});
+  const auto finishStep = [this] {
+    SpinTo("event");
+    WaitFor("EventRewardPanel");
+    for (int tries = 0; tries < 40 && MachineManager::Instance().IsPlaying(); ++tries) {
+      Back();
+      Wait(1);
+    }
+    ExpectTheServersCounters();
+  };
+  finishStep();
+  EXPECT_EQ(TextOf("SpinGauge/Label"), "34/50");
+
+  Server().Arrange(Player(), {.Symbols = 69});
+  finishStep();
+  int cards = 0;
+  for (const auto& card : CardManager::Instance().Items()) cards += card->Amount();
+  EXPECT_EQ(cards, 4);
+}
+
+TEST_F(SlotMachine, TheCardsOfARaidedPackReachTheAlbum) {
+  Enter({.Level = 5});
+  Server().NextRaid({sandbox::Hole::BronzePack, sandbox::Hole::Nothing, sandbox::Hole::SmallCoins});
+  SpinTo("raid");
+  WaitFor("RaidPanel");
+  int cards = 0;
+  for (const auto& card : CardManager::Instance().Items()) cards += card->Amount();
+  EXPECT_EQ(cards, 2);
+}
+
+TEST_F(SlotMachine, TheMainScreenStaysWithinItsDrawCalls) {
+  EnableEvents({EventKind::Symbol, EventKind::StarRace, EventKind::PlanetMaster, EventKind::Package,
+                EventKind::RandomPackage, EventKind::ShopBonus, EventKind::DailyReward, EventKind::RewardCalendar});
+  Enter({.Level = 5, .Spins = 100, .Shields = 2});
+  Shot("slot_main");
+  StartAutoSpin();
+  int most = 0;
+  for (int frame = 0; frame < 300; ++frame) {
+    Drive().Frame();
+    most = std::max(most, Drive().GetEngine().BuildDrawList().DrawCalls);
+  }
+  EXPECT_LE(most, 25);
+  std::printf("DRAWS %d\n", most);
+}
+
+TEST_F(SlotMachine, PushedRewardsAreShownOneAfterAnother) {
+  SignIn({.Facebook = true, .ComebackGift = true, .RepairKit = true});
+  std::set<std::string> titles;
+  for (int notice = 0; notice < 2; ++notice) {
+    WaitFor("RewardPopup/Confirm");
+    Wait(0.8);
+    Shot("slot_notice");
+    EXPECT_THAT(TextOf("RewardPopup/RewardView"), testing::StartsWith("+"));
+    titles.insert(TextOf("RewardPopup/Title"));
+    Tap("RewardPopup/Confirm");
+    Wait(0.5);
+  }
+  WaitForIdle();
+  EXPECT_EQ(titles.size(), 2);
+}
+
+TEST_F(SlotMachine, ARewardListThatIsBeingCreatedCountsAsOnScreen) {
+  Enter();
+  const auto spins = [](std::initializer_list<int> amounts) {
+    RewardList list;
+    for (const int amount : amounts) list.push_back(std::make_shared<ItemModel>(ItemType::SPIN, amount));
+    return list;
+  };
+  RewardListWindow::Show(spins({1, 2, 3, 4, 5, 6}), View<SpinButton>());
+  RewardListWindow::Show(spins({7}), View<SpinButton>());
+  Wait(0.5);
+  Shot("slot_reward_list");
+  EXPECT_THAT(TextsOf("RewardListWindow"), ElementsAre("1", "2", "3", "4"));
+  Tap("RewardListWindow/Blocker");
+  RewardListWindow::Show(spins({8, 9}), View<SpinButton>());
+  Wait(0.5);
+  EXPECT_THAT(TextsOf("RewardListWindow"), ElementsAre("8", "9"));
+}
+
+TEST_F(SlotMachine, TheDeveloperOverlayForcesResultsUntilItsMarkIsCleared) {
+  m_Options.Game.HasCheats = true;
+  Enter();
+  for (const auto& [marks, key] : {std::pair<std::vector<std::string>, const char*>({"attack", "bCo3"}, "bCo3"),
+                                   {{}, "bCo3"},
+                                   {{"bCo3"}, ""}}) {
+    Tap("Cheat/Canvas/Button");
+    for (const std::string& mark : marks) Tap("Cheat/" + mark);
+    Tap("Cheat/Close");
+    SpinTo("none");
+    WaitForIdle();
+    EXPECT_EQ(Sent(9001).back()["id"], key);
+  }
+}
+
+TEST_F(SlotMachine, TheDeveloperOverlaySendsItsCommandsWhileItsWindowIsOpen) {
+  m_Options.Game.HasCheats = true;
+  Enter();
+  Drive().Key("P");
+  Tap("Cheat/Canvas/Button");
+  for (const char* key : {"P", "O", "I"}) Drive().Key(key);
+  for (const char* button : {"Cheat/DailyReward", "Cheat/RewardCalendar", "Cheat/Change"}) Tap(button);
+  for (const char* text : {"3", "x"}) {
+    Tap("Cheat/Input");
+    Drive().Type(text);
+    Tap("Cheat/Change");
+  }
+  Tap("Cheat/Close");
+  ExpectTheServersCounters();
+  for (const int method : {9991, 9992, 9994, 10000, 10001}) EXPECT_EQ(Sent(method).size(), 1) << method;
+  EXPECT_THAT(Sent(10003), ElementsAre(Json({{"level", 3}})));
+}
+
+TEST_F(SlotMachine, TheLauncherLoadsTheSymbolsAndStartsTheGame) {
+  m_Options.Game.StartScene = "TempScene";
+  Tap("\"Load Assets\"");
+  Drive().Key("A");
+  Wait(0.5);
+  EXPECT_EQ(View<TempScene>().Sprites().size(), 6);
+  Drive().Key("Q");
+  WaitUntilGone("TempScene");
+}
+
+}  // namespace
+}  // namespace orbit
