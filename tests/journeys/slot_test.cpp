@@ -325,7 +325,16 @@ TEST_F(SlotMachine, TheMainScreenStaysWithinItsDrawCalls) {
     most = std::max(most, Drive().GetEngine().BuildDrawList().DrawCalls);
   }
   EXPECT_LE(most, 25);
-  std::printf("DRAWS %d\n", most);
+}
+
+TEST_F(SlotMachine, TheWidestBetFitsInSpanish) {
+  Drive();
+  LocaleManager::SetLanguage("ES");
+  Enter({.Level = 2, .Spins = 2000});
+  for (int step = 0; step < 6; ++step) Tap("BetBoard/Button");
+  EXPECT_EQ(TextOf("BetBoard/Button"), "APUESTA x50");
+  Wait(0.4);
+  Shot("slot_spanish");
 }
 
 TEST_F(SlotMachine, PushedRewardsAreShownOneAfterAnother) {
@@ -365,9 +374,8 @@ TEST_F(SlotMachine, ARewardListThatIsBeingCreatedCountsAsOnScreen) {
 TEST_F(SlotMachine, TheDeveloperOverlayForcesResultsUntilItsMarkIsCleared) {
   m_Options.Game.HasCheats = true;
   Enter();
-  for (const auto& [marks, key] : {std::pair<std::vector<std::string>, const char*>({"attack", "bCo3"}, "bCo3"),
-                                   {{}, "bCo3"},
-                                   {{"bCo3"}, ""}}) {
+  for (const auto& [marks, key] :
+       {std::pair<std::vector<std::string>, const char*>({"attack", "bCo3"}, "bCo3"), {{}, "bCo3"}, {{"bCo3"}, ""}}) {
     Tap("Cheat/Canvas/Button");
     for (const std::string& mark : marks) Tap("Cheat/" + mark);
     Tap("Cheat/Close");

@@ -1,5 +1,6 @@
 #include "slot/view/reward_popup.h"
 
+#include "card/view/card_pack_open_panel.h"
 #include "slot/view/reward_row.h"
 #include "ui/kit/kit.h"
 
@@ -42,7 +43,7 @@ void RewardPopup::Confirm() {
     SetActive(true);
     Close();
   };
-  close();
+  CardPackOpenPanel::Open(Item().Reward, {*this, close});
 }
 
 }  // namespace orbit
