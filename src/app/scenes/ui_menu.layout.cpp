@@ -1,5 +1,6 @@
 #include "app/scenes/ui_menu.h"
 #include "account/view/setting_menu_item.h"
+#include "card/view/card_collection_entries.h"
 #include "event/view/daily_bonus_entries.h"
 #include "shop/view/shop_menu_item.h"
 #include "slot/view/play_menu_item.h"
@@ -34,6 +35,7 @@ void UIMenu::Build() {
   // Play, planet, special planet, shop, cards, minion, daily bonus, news, gifts, invitations, leaderboard, settings.
   AddEntry<PlayMenuItem>(entries);
   AddEntry<ShopMenuItem>(entries);
+  AddEntry<CardCollectionMenuItem>(entries);
   AddEntry<DailyBonusMenuItem>(entries);
   AddEntry<NewsMenuItem>(entries);
   AddEntry<InviteMenuItem>(entries);

@@ -16,7 +16,7 @@ void MirrorGifts(const Json& result) {
 
 Task<CardList> Collect(int method, Json body) {
   const Json reply = co_await NetworkManager::Instance().Request(method, body, [](const Json& result) {
-    CardManager::Instance().Set(result);
+    MirrorAlbum(result);
     MirrorGifts(result);
   });
   CardList cards;

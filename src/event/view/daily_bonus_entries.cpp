@@ -1,25 +1,19 @@
 #include "event/view/daily_bonus_entries.h"
 
-#include "app/services/game_manager.h"
 #include "event/model/daily_bonus_manager.h"
 #include "event/view/daily_bonus_panel.h"
 #include "slot/model/machine_manager.h"
-#include "slot/model/user_manager.h"
 #include "ui/kit/kit.h"
-#include "ui/windows/speech_bubble.h"
+#include "ui/widgets/content_lock.h"
 
 namespace orbit {
 namespace {
 
-int UnlockLevel() { return GameManager::GetContent(ContentUnlockType::DAILY_BONUS); }
+constexpr ContentUnlockType kContent = ContentUnlockType::DAILY_BONUS;
 
-bool IsLocked() { return UserManager::Instance().Level() < UnlockLevel(); }
+bool IsLocked() { return IsContentLocked(kContent); }
 
 int BadgeCount() { return DailyBonusManager::Instance().BadgeCount(); }
-
-void ExplainLock(Node& target, SpeechBubbleType type) {
-  SpeechBubble::Show(LocaleManager::Get("UI_DESC_12000", UnlockLevel()), target, type);
-}
 
 }  // namespace
 
@@ -28,7 +22,7 @@ void DailyBonusMenuItem::Start() {
   Watch(*this, IsLocked, [this](bool isLocked) { SetIsLocked(isLocked); });
   m_Badge->Follow(BadgeCount);
   OnTap(m_Button, *this, [this] {
-    if (IsLocked()) return ExplainLock(m_Icon->GetNode(), SpeechBubbleType::CENTER);
+    if (IsLocked()) return ExplainContentLock(kContent, m_Icon->GetNode(), SpeechBubbleType::CENTER);
     m_Event(std::nullopt);
     PanelManager::Open<DailyBonusPanel>();
   });
@@ -47,7 +41,7 @@ void UIDailyBonus::Start() {
   Watch(*this, IsLocked, [this](bool isLocked) { SetIsLocked(isLocked); });
   OnTap(m_Button, *this, [this] {
     if (!MachineManager::Instance().IsValid()) return;
-    if (IsLocked()) return ExplainLock(m_Button->GetNode(), SpeechBubbleType::RIGHT);
+    if (IsLocked()) return ExplainContentLock(kContent, m_Button->GetNode(), SpeechBubbleType::RIGHT);
     PanelManager::Open<DailyBonusPanel>();
   });
 }

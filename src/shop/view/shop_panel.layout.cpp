@@ -1,4 +1,5 @@
 #include "shop/view/shop_panel.h"
+#include "card/view/card_pack_shop_cell_view.h"
 #include "shop/view/store_cell_views.h"
 #include "ui/kit/kit.h"
 #include "ui/widgets/tab_view.h"
@@ -26,6 +27,7 @@ void ShopPanel::Build() {
       {ProductViewType::SPECIAL, TemplateOf<SpecialShopCellView>()},
       {ProductViewType::SPIN, TemplateOf<ConsumableShopCellView>(ProductViewType::SPIN)},
       {ProductViewType::COIN, TemplateOf<CoinShopCellView>()},
+      {ProductViewType::CARDPACK, TemplateOf<CardPackShopCellView>()},
   };
   m_LockedTemplate = TemplateOf<LockedShopCellView>();
 }

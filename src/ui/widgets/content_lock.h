@@ -1,0 +1,19 @@
+// What the entries to a feature do until the player's level has unlocked it.
+#pragma once
+
+#include "app/services/game_manager.h"
+#include "slot/model/user_manager.h"
+#include "ui/windows/speech_bubble.h"
+
+namespace orbit {
+
+inline bool IsContentLocked(ContentUnlockType type) {
+  return UserManager::Instance().Level() < GameManager::GetContent(type);
+}
+
+// Names the level that unlocks it, in a bubble over `target`.
+inline void ExplainContentLock(ContentUnlockType type, Node& target, SpeechBubbleType bubble) {
+  SpeechBubble::Show(LocaleManager::Get("UI_DESC_12000", GameManager::GetContent(type)), target, bubble);
+}
+
+}  // namespace orbit
