@@ -29,6 +29,8 @@ class CardCollectionDetailPopup : public Popup<CardCollectionDetailPopup> {
   int CollectionIndex = 0;
 
  private:
+  using ItemView = CardSlotView;
+
   void Build() override;
   void OnAwake() override;
   void OnRefresh() override;
@@ -43,7 +45,7 @@ class CardCollectionDetailPopup : public Popup<CardCollectionDetailPopup> {
   Button* m_ArrowLeft = nullptr;
   Button* m_ArrowRight = nullptr;
   std::vector<CardCollectionRewardView*> m_RewardViews;
-  std::vector<CardSlotView*> m_ItemViews;
+  std::vector<ItemView*> m_ItemViews;
 };
 
 }  // namespace orbit

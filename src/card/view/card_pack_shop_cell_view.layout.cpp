@@ -7,15 +7,19 @@ namespace orbit {
 void CardPackProductView::Build() {
   Node& tile = GetNode();
   tile.Attach<Image>("ui/tile_violet");
-  kit::Picture(tile, "Glow", "ui/glow", AtTop(130, {360, 260}), kit::Lilac.WithAlpha(0.55f));
-  m_RewardView = tile.Add<RewardView>("RewardView", AtTop(158, {400, 280}));
-  m_Label = kit::Text(tile, "Label", kit::Prize.Sized(56), AtTop(180, {120, 70}, 140));
+  kit::Rays(tile, AtTop(220, {440, 440}), kit::Lilac);
+  m_RewardView = tile.Add<RewardView>("RewardView", AtTop(260, {280, 280}));
+  m_RewardView->GetNode().SetScale(1.45f);
+  // Small enough for the longest name, so that all four are alike.
+  m_RewardView->GetNode().GetAll<Label>().front()->SetFontSize(40);
+  m_Label = kit::Text(tile, "Label", kit::Prize, AtTop(70, {130, 80}, 156));
   m_Info = kit::IconButton(tile, "Info", "ui/info", Anchored(kTopLeft, {62, -58}, {76, 80}));
-  m_Purchase = kit::Button(tile, "Purchase", kit::Green, "icon/coin", AcrossBottom(80, 104, 44));
+  m_Purchase = kit::Button(tile, "Purchase", kit::Green, "icon/coin", AcrossBottom(100, 130, 30));
 }
 
 void CardPackShopCellView::Build() {
-  const GridOptions grid{.Columns = 2, .Cell = {468, 436}, .Spacing = {14, 14}};
+  // Higher than the shelf: as the last section, this one fills the whole view.
+  const GridOptions grid{.Columns = 2, .Cell = {468, 670}, .Spacing = {14, 14}};
   Node& products = BuildSection(kit::Red).Add<Grid>("ProductViews", Stretched(), grid)->GetNode();
   for (int index = 0; index < 4; ++index) {
     m_ProductViews.push_back(products.Add<CardPackProductView>(std::to_string(index), Sized(grid.Cell)));

@@ -36,9 +36,8 @@ void CardStarView::Build() {
   m_OffStarRoot = &kit::Row(GetNode(), "OffStarRoot", Stretched(), -18);
   m_OnStarRoot = &kit::Row(GetNode(), "OnStarRoot", Stretched(), -8);
   for (int index = 0; index < 5; ++index) {
-    const std::string name = std::to_string(index);
-    m_OffStarImages.push_back(kit::Picture(*m_OffStarRoot, name, "icon/star", Sized({64, 64}), kit::Ink));
-    m_OnStarImages.push_back(kit::Picture(*m_OnStarRoot, name, "icon/star", Sized({54, 54})));
+    m_OffStarImages.push_back(kit::Picture(*m_OffStarRoot, "Star", "icon/star", Sized({64, 64}), kit::Ink));
+    m_OnStarImages.push_back(kit::Picture(*m_OnStarRoot, "Star", "icon/star", Sized({54, 54})));
   }
   SetStarCount(0);
 }
