@@ -68,7 +68,7 @@ void GameManager::ShowContent(ContentUnlockType type) {
   const auto goOn = [this, type] {
     CacheManager::Instance().SetBoolean(ContentKey(type), true);
     if (type != SPECIAL_PLANET) return m_Sequence.Next();
-    m_Sequence.Next();  // REWARD
+    SpecialPlanetManager::Instance().ReceiveReward({*this, [this] { m_Sequence.Next(); }});
   };
   ContentUnlockPopup::Announce(type, {*this, goOn});
 }

@@ -3,7 +3,9 @@
 #include "account/view/facebook_linked_popup.h"
 #include "app/services/game_manager.h"
 #include "app/services/scene_manager.h"
+#include "planet/model/planet_manager.h"
 #include "planet/model/special_planet_manager.h"
+#include "planet/view/planet_panel.h"
 #include "shop/model/attribution_manager.h"
 #include "slot/model/machine_manager.h"
 #include "slot/view/main_panel.h"
@@ -56,8 +58,14 @@ void GameScene::BuildEntrySequence() {
     PopupManager::Open<NewsPopup>({}, {*this, NextStep()});
   });
   m_Sequence.Add([this] { FriendManager::Instance().ReceiveInviteReward(NextStep()); });
+  m_Sequence.Add([this] { FinishCompletedPlanet(); });
   m_Sequence.Add([this] { GameManager::Instance().StartUnlockContent(NextStep()); });
   m_Sequence.Add([this] { RewardPopup::Show(NextStep()); });
+}
+
+Task<> GameScene::FinishCompletedPlanet() {
+  if (PlanetManager::Instance().IsCompleted()) co_await m_Planet->Complete();
+  m_Sequence.Next();
 }
 
 Callback<> GameScene::NextStep() {

@@ -9,6 +9,8 @@ namespace orbit {
 
 class LayoutTransition;
 class MainPanel;
+class PlanetPanel;
+class SpecialPlanetPanel;
 
 class GameScene : public Scene {
   void Build() override;
@@ -19,13 +21,16 @@ class GameScene : public Scene {
   void SetUpLayers();
   static bool CanMoveTo(MenuType layer);
   void BuildEntrySequence();
+  Task<> FinishCompletedPlanet();
   // Goes on with the entry sequence.
   Callback<> NextStep();
 
   Node* m_Panel = nullptr;
   LayoutTransition* m_Layout = nullptr;
   Node* m_UIGroup = nullptr;
+  SpecialPlanetPanel* m_SpecialLand = nullptr;
   MainPanel* m_Main = nullptr;
+  PlanetPanel* m_Planet = nullptr;
   ActionSequence m_Sequence;
 };
 

@@ -3,6 +3,8 @@
 #include "app/services/app_manager.h"
 #include "event/view/event_symbol_progress_view.h"
 #include "event/view/ui_event.h"
+#include "planet/view/planet_panel.h"
+#include "planet/view/special_planet_panel.h"
 #include "slot/view/hud_counters.h"
 #include "slot/view/main_panel.h"
 #include "slot/view/ui_main_left.h"
@@ -30,7 +32,7 @@ void GameScene::Build() {
     return layer;
   };
 
-  addLayer("SPECIAL_PLANET");
+  m_SpecialLand = addLayer("SPECIAL_PLANET").Add<SpecialPlanetPanel>("SpecialLand");
 
   Node& main = addLayer("MAIN");
   m_Main = main.Add<MainPanel>("Main");
@@ -39,7 +41,7 @@ void GameScene::Build() {
   mainSides.Add<UIMainLeft>("UIMainLeft");
   mainSides.Add<UIMainRight>("UIMainRight");
 
-  addLayer("PLANET");
+  m_Planet = addLayer("PLANET").Add<PlanetPanel>("Planet");
 
   layers.Attach<LayoutResize>(std::move(elements));
 

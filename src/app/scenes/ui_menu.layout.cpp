@@ -2,6 +2,7 @@
 #include "account/view/setting_menu_item.h"
 #include "card/view/card_collection_entries.h"
 #include "event/view/daily_bonus_entries.h"
+#include "planet/view/planet_menu_items.h"
 #include "shop/view/shop_menu_item.h"
 #include "slot/view/play_menu_item.h"
 #include "social/view/social_menu_items.h"
@@ -34,8 +35,11 @@ void UIMenu::Build() {
                       ->GetNode();
   // Play, planet, special planet, shop, cards, minion, daily bonus, news, gifts, invitations, leaderboard, settings.
   AddEntry<PlayMenuItem>(entries);
+  AddEntry<PlanetMenuItem>(entries);
+  AddEntry<SpecialPlanetMenuItem>(entries);
   AddEntry<ShopMenuItem>(entries);
   AddEntry<CardCollectionMenuItem>(entries);
+  AddEntry<MinionMenuItem>(entries);
   AddEntry<DailyBonusMenuItem>(entries);
   AddEntry<NewsMenuItem>(entries);
   AddEntry<InviteMenuItem>(entries);

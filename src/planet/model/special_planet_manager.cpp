@@ -6,7 +6,10 @@
 #include "app/services/time_manager.h"
 #include "data/asset_data_manager.h"
 #include "foundation/json_extensions.h"
+#include "card/model/card_manager.h"
+#include "network/network_exception.h"
 #include "network/network_manager.h"
+#include "planet/model/planet_command.h"
 #include "slot/model/reward_manager.h"
 #include "slot/model/user_manager.h"
 
@@ -56,11 +59,28 @@ int SpecialPlanetManager::BadgeCount() const {
   return m_Planet ? m_Planet->GetBadgeCount(UserManager::Instance().Coin()) : 0;
 }
 
+Task<RewardList> SpecialPlanetManager::Complete(std::shared_ptr<SpecialPlanetModel> planet) {
+  try {
+    const RewardList rewards = co_await PlanetCommand::Complete(planet->Id());
+    planet->SetIsRewardDue(false);
+    co_return rewards;
+  } catch (const NetworkException&) {
+    // A refusal to a player who has the card: an earlier attempt went through, and only its reply was lost.
+    const auto isPaid = [&](const auto& card) { return card->IsHad() && card->Id() == planet->Card()->Id; };
+    if (!planet->Card() || std::ranges::any_of(CardManager::Instance().Items(), isPaid)) planet->SetIsRewardDue(false);
+    throw;
+  }
+}
+
 void SpecialPlanetManager::Set(const Json& token) {
   const auto entities = ToObject<std::optional<std::vector<SpecialPlanetEntity>>>(token, "spPlnt");
   if (!entities) return;
   for (const SpecialPlanetEntity& entity : *entities) {
-    if (const auto item = FindItem(entity.Id)) item->Set(entity.Parts);
+    const auto item = FindItem(entity.Id);
+    if (!item) continue;
+    const bool wasUnfinished = !item->IsCompleted();
+    item->Set(entity.Parts);
+    if (wasUnfinished && item->IsCompleted()) item->SetIsRewardDue(true);
   }
   Select(0);
 }

@@ -5,6 +5,7 @@
 
 #include "engine/core/json.h"
 #include "engine/core/signal.h"
+#include "engine/core/task.h"
 #include "foundation/singleton.h"
 #include "planet/model/special_planet_model.h"
 #include "slot/model/reward.h"
@@ -27,6 +28,9 @@ class SpecialPlanetManager : public Singleton<SpecialPlanetManager> {
   const std::optional<RewardList>& Reward() const { return m_Reward; }
   // Shows the pending reward, if any, clears it and calls back. Defined in planet/view/planet_reward_panel.cpp.
   void ReceiveReward(Callback<> onCompleted = {});
+
+  // PlanetCommand::Complete, after which the planet's reward is no longer due.
+  static Task<RewardList> Complete(std::shared_ptr<SpecialPlanetModel> planet);
 
   // Applies a reply's "spPlnt".
   void Set(const Json& token);

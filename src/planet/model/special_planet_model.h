@@ -19,6 +19,10 @@ class SpecialPlanetModel : public PlanetModel {
   // It is locked and on sale.
   bool IsEvent() const { return IsLocked() && m_Product && m_Product->Event(); }
 
+  // It is built, and its completion has not been answered. No reply tells this, so it is kept on the device.
+  bool IsRewardDue() const;
+  void SetIsRewardDue(bool isDue);
+
  private:
   std::shared_ptr<PlanetProductModel> m_Product;
   int64_t m_ActiveTime;
