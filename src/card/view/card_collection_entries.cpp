@@ -19,11 +19,8 @@ int BadgeCount() { return CardManager::Instance().BadgeCount(); }
 }  // namespace
 
 void CardCollectionMenuItem::Start() {
-  m_Button->SetText(LocaleManager::Get("UI_TITLE_11005"));
   m_Badge->Follow(BadgeCount);
-  Watch(*this, IsLocked, [this](bool isLocked) { SetIsLocked(isLocked); });
-  OnTap(m_Button, *this, [this] {
-    if (IsLocked()) return ExplainContentLock(kContent, m_Icon->GetNode(), SpeechBubbleType::CENTER);
+  OfferOnceUnlocked("UI_TITLE_11005", kContent, [this] {
     m_Event(std::nullopt);
     PanelManager::Open<CardCollectionPanel>();
   });

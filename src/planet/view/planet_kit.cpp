@@ -28,13 +28,6 @@ Label* Banner(Node& page) {
   return plate->GetItem<Label>("Label");
 }
 
-ExpandButton* TouchPrompt(Node& page) {
-  ExpandButton* touch = Button(page, "Touch", Green, Centered({0, -700}, {620, 150}));
-  touch->GetNode().AddChild("Anywhere", Inset(-4000)).SetCatchesPointer(true);
-  Pulse(touch->GetLabel().GetNode());
-  return touch;
-}
-
 void ThrowConfetti(Node& page) {
   ParticleSettings confetti = Confetti();
   confetti.PlayOnEnable = true;

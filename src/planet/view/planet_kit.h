@@ -23,8 +23,6 @@ PlanetObject* Globe(Node& parent, Vec2 position, float scale);
 ComponentGroup* PlanetName(Node& screen);
 // A gold banner that springs in at the top of a celebration.
 Label* Banner(Node& page);
-// Makes the whole page a button, with a breathing prompt at its bottom.
-ExpandButton* TouchPrompt(Node& page);
 void ThrowConfetti(Node& page);
 // A rocket that points upwards and trails sparks.
 Node& Rocket(Node& parent, Vec2 position, float size);

@@ -22,7 +22,7 @@ void PlanetRewardPanel::Build() {
   kit::Bob(kit::Picture(*m_FadeGroup, "Gift", "planet/gift", Centered({0, 330}, {420, 420}))->GetNode());
   m_RewardViews = AddRewardRow<RewardView>(page, "RewardViews", Centered({0, -76}, {920, 330}), 3, true);
   m_Title = kit::Banner(*m_FadeGroup);
-  m_Touch = kit::TouchPrompt(*m_FadeGroup);
+  m_Touch = kit::Touch(*m_FadeGroup);
   kit::ThrowConfetti(page);
 }
 

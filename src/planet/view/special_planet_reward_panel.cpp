@@ -20,7 +20,7 @@ void SpecialPlanetRewardPanel::Build() {
   kit::Bob(stage);
   page.Add<ParticleSystem>("Twinkles", Sized({760, 960}), kit::Twinkles());
   m_Title = kit::Banner(page);
-  m_Touch = kit::TouchPrompt(page);
+  m_Touch = kit::Touch(page);
   kit::ThrowConfetti(page);
 }
 

@@ -1,6 +1,7 @@
 #include "ui/widgets/menu_item.h"
 
 #include "ui/kit/kit.h"
+#include "ui/widgets/content_lock.h"
 
 namespace orbit {
 
@@ -21,6 +22,15 @@ void MenuItem::Offer(const char* id, std::function<void()> open) {
   OnTap(m_Button, *this, [this, open] {
     m_Event(std::nullopt);
     open();
+  });
+}
+
+void MenuItem::OfferOnceUnlocked(const char* id, ContentUnlockType content, std::function<void()> tapped) {
+  m_Button->SetText(LocaleManager::Get(id));
+  Watch(*this, [content] { return IsContentLocked(content); }, [this](bool isLocked) { SetIsLocked(isLocked); });
+  OnTap(m_Button, *this, [this, content, tapped] {
+    if (IsContentLocked(content)) return ExplainContentLock(content, m_Icon->GetNode(), SpeechBubbleType::CENTER);
+    tapped();
   });
 }
 

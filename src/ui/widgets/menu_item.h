@@ -7,6 +7,8 @@
 
 namespace orbit {
 
+enum class ContentUnlockType;
+
 struct MenuItemSettings {
   Color NormalColor = kWhite;
   Color LockedColor = kWhite;
@@ -25,6 +27,8 @@ class MenuItem : public Component {
   void Build() override;
   // Labels the entry with a text id. A tap then closes the menu and runs `open`.
   void Offer(const char* id, std::function<void()> open);
+  // Labels an entry that is locked below a level. A tap then names that level, and runs `tapped` once it is reached.
+  void OfferOnceUnlocked(const char* id, ContentUnlockType content, std::function<void()> tapped);
 
   ExpandButton* m_Button = nullptr;
   Image* m_Icon = nullptr;
