@@ -2,6 +2,8 @@
 
 #include "app/services/scene_manager.h"
 #include "engine/ui/keyboard.h"
+#include "shop/view/advert_tester.h"
+#include "shop/view/attribution_tester.h"
 #include "ui/kit/kit.h"
 
 namespace orbit {
@@ -16,6 +18,8 @@ void TempScene::Build() {
 void TempScene::OnAwake() {
   AddButton("Entry", "Q", [] { SceneManager::Load("EntryScene"); });
   AddButton("Load Assets", "A", [this] { LoadAssets(); });
+  m_Content->Add<AdvertTester>("AdvertTester", Sized({1000, 290}));
+  m_Content->Add<AttributionTester>("AttributionTester", Sized({1000, 400}));
 }
 
 void TempScene::AddButton(std::string label, std::string key, std::function<void()> action) {

@@ -22,6 +22,7 @@ class AdvertTester : public Component {
   void WatchReal2() { Watch(); }
 
  private:
+  void Build() override;
   void Watch() {
     WatchAdvert(eAdType::AdType1, {*this, [] { DebugX::Log("Ad Compleate"); }});
   }

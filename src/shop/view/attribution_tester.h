@@ -25,6 +25,7 @@ class AttributionTester : public Component {
   void OnClickStartGame() {}
 
  private:
+  void Build() override;
   static AttributionManager& Manager() { return AttributionManager::Instance(); }
 };
 

@@ -1,0 +1,237 @@
+// Attacks and raids, played by taps from the spin that wins them.
+#include "battle/model/attack_manager.h"
+#include "battle/model/raid_manager.h"
+#include "foundation/format.h"
+#include "support/journey.h"
+
+namespace orbit {
+namespace {
+
+using namespace testing;
+using sandbox::Hole;
+
+class Battle : public Journey {
+ protected:
+  void Win(const std::string& result, std::string_view panel) {
+    Server().NextSpin(result);
+    Tap("SpinButton");
+    WaitFor(panel);
+    Wait(0.3);
+    Sounds();
+  }
+
+  void Dig(int spot) {
+    Tap(fmt::format("RaidPanel/RegionViews/{}", spot));
+    Wait(2.8);
+  }
+
+  std::string ServerCoins() { return FormatNumber(ServerState()["user"]["coin"].get<int64_t>()); }
+
+  void ExpectTheMachineIsFree() {
+    WaitForIdle();
+    WaitForText("UICoin", ServerCoins());
+    const size_t spins = Sent(9001).size();
+    Server().NextSpin("none");
+    Tap("SpinButton");
+    WaitForIdle();
+    EXPECT_EQ(Sent(9001).size(), spins + 1);
+  }
+};
+
+TEST_F(Battle, AHitPaysAtOnceAndOnlyUnfinishedPartsCanBeAimedAt) {
+  Enter({.Level = 2, .Coins = 0});
+  Server().NextAttack(false);
+  Server().NextSpin("attack");
+  Tap("SpinButton");
+  WaitFor("AttackEffectView/Layout");
+  Wait(0.6);
+  Shot("attack_announced");
+  WaitFor("AttackPanel/Regions");
+  Wait(0.5);
+  Shot("attack_aim");
+
+  const UserModel& target = *AttackManager::Instance().Target();
+  EXPECT_EQ(TextOf("AttackPanel/UserName"), target.UserName());
+  int aimed = 0;
+  for (int part = 1; part <= 5; ++part) {
+    const bool isUnderWay = target.GetPart(part)->Grade() > 0 && !target.GetPart(part)->IsCompleted();
+    EXPECT_EQ(Sees(fmt::format("Regions/{}", part)), isUnderWay) << part;
+    if (isUnderWay) aimed = part;
+  }
+
+  Sounds();
+  Tap(fmt::format("Regions/{}", aimed));
+  Wait(1.05);
+  Shot("attack_flight");
+  EXPECT_FALSE(Sees("RegionView"));
+  EXPECT_FALSE(Sees("AttackResult"));
+  WaitFor("AttackResult");
+  Wait(0.25);
+  Shot("attack_explosion");
+  Wait(1.5);
+  Shot("attack_success");
+  EXPECT_THAT(Sent(1703), ElementsAre(Json{{"ppid", aimed}}));
+  EXPECT_THAT(Sounds(), ElementsAre("sfx_attack_select", "sfx_attack_missile", "sfx_attack_explosion",
+                                    "sfx_attack_result", "sfx_button"));
+  EXPECT_THAT(TextsOf("AttackResult"), ElementsAre("Success!", "You won", "156,000", "OK"));
+  Tap("AttackResult/Confirm");
+  EXPECT_THAT(Sounds(), Contains(StartsWith("bgm_main")));
+  ExpectTheMachineIsFree();
+}
+
+TEST_F(Battle, ABlockedAttackShowsItsResultAfterTheShieldWithTheBet) {
+  Enter({.Level = 5});
+  Tap("UIBetBoard");
+  EXPECT_EQ(TextOf("RaidTargetBoard/Badge"), "WIN x2");
+  Wait(2);
+  Shot("raid_board");
+  Server().NextAttack(true);
+  Win("attack", "AttackPanel");
+  Tap("AttackPanel/RegionView");
+  WaitFor("AttackPanel/Shield");
+  Wait(0.3);
+  Shot("attack_shield");
+  EXPECT_FALSE(Sees("AttackResult"));
+  WaitFor("AttackResult");
+  Wait(0.6);
+  Shot("attack_blocked");
+  EXPECT_THAT(Sounds(), Contains("sfx_attack_block"));
+  EXPECT_THAT(TextsOf("AttackResult"), ElementsAre("Blocked!", "You won", "232,000", "OK", "X2"));
+}
+
+TEST_F(Battle, RevengeListsTheRandomTargetFirstAndEveryFailureLeavesThePanelUsable) {
+  Enter({.Level = 2, .Parts = {{1, {.Grade = 2}}}});
+  Server().AttackPlayer(Player());
+  Win("attack", "AttackPanel");
+  const std::string offered = TextOf("AttackPanel/UserName");
+
+  FailNext(1704);
+  Tap("Info/Revenge");
+  Tap("SystemPopup/Confirm");
+  Tap("Info/Revenge");
+  WaitFor("AttackTargetPopup/1/Revenge");
+  Wait(0.5);
+  Shot("attack_revenge");
+  EXPECT_EQ(TextOf("AttackTargetPopup/0/UserName"), offered);
+  const std::string enemy = TextOf("AttackTargetPopup/1/UserName");
+
+  FailNext(1702);
+  Tap("AttackTargetPopup/1/Revenge");
+  Tap("SystemPopup/Confirm");
+  Tap("AttackTargetPopup/1/Revenge");
+  WaitUntilGone("AttackTargetPopup");
+  EXPECT_EQ(Sent(1702).back()["type"], 2);
+  EXPECT_EQ(TextOf("AttackPanel/UserName"), enemy);
+
+  Tap("Info/Revenge");
+  Tap("AttackTargetPopup/0/Random");
+  WaitUntilGone("AttackTargetPopup");
+  EXPECT_EQ(Sent(1702).back(), Sent(1702).front());
+
+  Tap("Info/Friends");
+  WaitForText("AttackTargetPopup/Message", "Connect to Facebook to play with your friends!");
+  Wait(0.5);
+  Shot("attack_no_facebook");
+  Tap("AttackTargetPopup/Close");
+
+  FailNext(1703);
+  Tap("AttackPanel/RegionView");
+  Tap("SystemPopup/Confirm");
+  Tap("AttackPanel/RegionView");
+  Tap("AttackResult/Confirm");
+  ExpectTheMachineIsFree();
+}
+
+TEST_F(Battle, AFriendCanBeAttacked) {
+  Enter({.Level = 2, .Facebook = true});
+  Win("attack", "AttackPanel");
+  Tap("Info/Friends");
+  WaitFor("AttackTargetPopup/2/Attack");
+  Wait(0.5);
+  Shot("attack_friends");
+  const std::string name = TextOf("AttackTargetPopup/2/UserName");
+  Tap("AttackTargetPopup/2/Attack");
+  WaitUntilGone("AttackTargetPopup");
+  EXPECT_EQ(Sent(1702).back()["type"], 3);
+  EXPECT_EQ(TextOf("AttackPanel/UserName"), name);
+  Tap("AttackPanel/RegionView");
+  Tap("AttackResult/Confirm");
+  ExpectTheMachineIsFree();
+}
+
+TEST_F(Battle, APerfectRaidAddsUpItsDigsAndTheBoardMovesOnToTheNextTarget) {
+  Enter({.Level = 2, .Coins = 0});
+  Server().NextRaid({Hole::SmallCoins, Hole::LargeCoins, Hole::SmallCoins});
+  Win("raid", "RaidPanel");
+  Shot("raid_start");
+  const std::string victim = TextOf("RaidUserInfo/UserName");
+  EXPECT_EQ(TextOf("RaidState/Coins"), "0");
+
+  Tap("RegionViews/3");
+  Tap("RegionViews/2");
+  Wait(0.2);
+  Shot("raid_dig");
+  WaitFor("RaidCoinView");
+  Wait(0.5);
+  Shot("raid_coins");
+  Tap("RegionViews/2");
+  EXPECT_TRUE(Sees("RaidState/Images/1")) << "Taps during a dig or its reveal are ignored";
+  EXPECT_FALSE(Sees("RaidState/Images/2"));
+  Wait(1.5);
+  Dig(0);
+  Dig(1);
+
+  WaitFor("RaidResult");
+  EXPECT_EQ(TextOf("RaidState/Coins"), ServerCoins());
+  Wait(0.5);
+  Shot("raid_perfect");
+  EXPECT_EQ(TextOf("RaidResult/Title"), "Perfect Raid!");
+  EXPECT_THAT(Sounds(), ElementsAre("sfx_raid_dig", "sfx_raid_coin", "sfx_raid_dig", "sfx_raid_coin", "sfx_raid_dig",
+                                    "sfx_raid_coin", "sfx_raid_result", "sfx_raid_perfect"));
+  Tap("RaidResult/Confirm");
+  Wait(1.2);
+  EXPECT_THAT(TextOf("RaidTargetBoard/UserName"), AllOf(Ne(victim), Ne("")));
+  ExpectTheMachineIsFree();
+}
+
+TEST_F(Battle, EachEmptyDigRevealsItsOwnOutcome) {
+  Enter({.Level = 2, .Coins = 0});
+  Server().NextRaid({Hole::Nothing, Hole::Nothing, Hole::LargeCoins});
+  Win("raid", "RaidPanel");
+  Tap("RegionViews/0");
+  WaitForText("RaidNoneView", "No luck!");
+  Wait(0.5);
+  Shot("raid_nothing");
+  Wait(1);
+  Dig(1);
+  Dig(2);
+  WaitFor("RaidResult");
+  Wait(0.5);
+  Shot("raid_result");
+  EXPECT_FALSE(Sees("RaidResult/Title"));
+  EXPECT_EQ(TextOf("RaidState/Coins"), ServerCoins());
+  EXPECT_THAT(Sounds(), ElementsAre("sfx_raid_dig", "sfx_raid_no", "sfx_raid_dig", "sfx_raid_no", "sfx_raid_dig",
+                                    "sfx_raid_coin", "sfx_raid_result"));
+}
+
+TEST_F(Battle, TheBackKeyClosesEitherPanelAtAnyMomentAndFreesTheMachine) {
+  Enter({.Level = 2});
+  for (const double seconds : {-1.0, 0.3, 1.1, 1.9, 3.2}) {
+    SCOPED_TRACE(seconds);
+    Server().NextAttack(true);
+    Server().NextRaid({Hole::SmallCoins, Hole::Nothing, Hole::Nothing});
+    for (const auto& [result, panel] : {std::pair{"attack", "AttackPanel"}, {"raid", "RaidPanel"}}) {
+      Win(result, panel);
+      if (seconds >= 0) {
+        Tap(std::string(panel) + "/RegionView");
+        Wait(seconds);
+      }
+      Back();
+      EXPECT_THAT(Windows(), IsEmpty());
+    }
+  }
+  ExpectTheMachineIsFree();
+}
+
+}  // namespace
+}  // namespace orbit
