@@ -214,6 +214,41 @@ TEST_F(Battle, EachEmptyDigRevealsItsOwnOutcome) {
                                     "sfx_raid_coin", "sfx_raid_result"));
 }
 
+TEST_F(Battle, EachPackThatIsDugUpOpensOnceAndAddsNoCoins) {
+  Enter({.Level = 5, .Coins = 0});
+  Server().NextRaid({Hole::BronzePack, Hole::SmallCoins, Hole::RoyalPack});
+  Win("raid", "RaidPanel");
+  std::vector<std::string> titles;
+  const auto digUpAPack = [&](int spot) {
+    Tap(fmt::format("RegionViews/{}", spot));
+    WaitFor("CardPackView");
+    Drive().Drag({0, -300}, {0, -300});
+    WaitForText("CardPackView/Touch", "Tap to open!");
+    Wait(0.5);
+    Shot("raid_pack");
+    EXPECT_FALSE(Sees("CardPackOpenPanel")) << "A touch during the pack's entrance is ignored";
+    Tap("CardPackView/Touch");
+    WaitFor("CardPackOpenPanel");
+    titles.push_back(TextOf("CardPackOpenPanel/Title"));
+    for (int tap = 0; tap < 100 && Sees("CardPackOpenPanel"); ++tap) {
+      Drive().Drag({0, -700}, {0, -700});
+      Wait(0.3);
+    }
+    EXPECT_THAT(Windows(), ElementsAre("RaidPanel"));
+    EXPECT_FALSE(Sees("CardPackView"));
+  };
+
+  digUpAPack(0);
+  EXPECT_EQ(TextOf("RaidState/Coins"), "0");
+  Dig(1);
+  digUpAPack(2);
+  EXPECT_NE(titles[0], titles[1]);
+  EXPECT_EQ(TextOf("RaidState/Coins"), ServerCoins());
+  EXPECT_FALSE(Sees("RaidResult/Title"));
+  Tap("RaidResult/Confirm");
+  ExpectTheMachineIsFree();
+}
+
 TEST_F(Battle, TheBackKeyClosesEitherPanelAtAnyMomentAndFreesTheMachine) {
   Enter({.Level = 2});
   for (const double seconds : {-1.0, 0.3, 1.1, 1.9, 3.2}) {

@@ -87,7 +87,7 @@ TEST_F(Shop, APaymentThatWasNeverDeliveredArrivesAtTheNextStart) {
     OpenFromMenu("ShopMenuItem");
     FailNext(1903);
     Pay("ConsumableShopCellView/ProductViews/0");
-    WaitFor("\"Try again\"");
+    WaitFor("SystemPopup/Confirm");
     EXPECT_EQ(ServerSpins(), 50);
   });
   Enter();

@@ -1,8 +1,10 @@
 #include "battle/view/attack_user_info.h"
 
+#include "account/model/account_manager.h"
 #include "battle/model/attack_command.h"
 #include "battle/view/attack_target_popup.h"
 #include "foundation/format.h"
+#include "social/model/friend_command.h"
 #include "social/model/friend_manager.h"
 #include "ui/kit/kit.h"
 #include "ui/tutorial/tutorial_manager.h"
@@ -65,7 +67,9 @@ Task<> AttackUserInfo::Revenge() {
   OpenTargets(*this, true, *users);
 }
 
-void AttackUserInfo::Friends() {
+Task<> AttackUserInfo::Friends() {
+  const bool isLinked = AccountManager::Instance().IsLinked(PlatformType::FACEBOOK);
+  if (isLinked && !co_await WhileBusy(FriendCommand::GetList())) co_return;
   const auto& friends = FriendManager::Instance().Items();
   OpenTargets(*this, false, {friends.begin(), friends.end()});
 }

@@ -15,7 +15,7 @@ class AttackUserInfo : public Component {
   void InitFriends();
   void UpdateTarget(const IUser& target);
   Task<> Revenge();
-  void Friends();
+  Task<> Friends();
 
   ProfileView* m_ProfileView = nullptr;
   Label* m_UserName = nullptr;

@@ -4,7 +4,7 @@
 #include "battle/view/battle_pieces.h"
 #include "battle/view/raid_boxes.h"
 #include "battle/view/raid_finds.h"
-#include "card/model/card_pack_item_model.h"
+#include "card/view/card_pack_open_panel.h"
 #include "engine/motion/animator.h"
 #include "planet/view/planet_object.h"
 #include "ui/effects/particle_manager.h"
@@ -78,8 +78,9 @@ void RaidPanel::Dig() {
   }
 }
 
-void RaidPanel::OpenCardPack() {
-  m_CardPackView->SetActive(false);  // WIRE
+Task<> RaidPanel::OpenCardPack() {
+  co_await CardPackOpenPanel::Open(RaidManager::Instance().GetReward());
+  m_CardPackView->SetActive(false);
   Next();
 }
 

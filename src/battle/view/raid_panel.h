@@ -26,7 +26,7 @@ class RaidPanel : public Panel<RaidPanel> {
   void UpdateRegion(int index);
   void HideRegions();
   void Dig();
-  void OpenCardPack();
+  Task<> OpenCardPack();
   void Next();
 
   PlanetObject* m_PlanetObject = nullptr;
