@@ -54,6 +54,7 @@ constexpr TableFile kTables[] = {
 TableCache g_Cache;
 bool g_IsLoaded = false;
 
+// Yields false when trying again may help. A whole file with a bad row would only come back the same.
 Task<bool> LoadTable(TableFile table) {
   const std::string file = fmt::format("{}.json", table.Name);
   const std::optional<std::string> text = co_await g_Cache.Read(file);
@@ -64,7 +65,7 @@ Task<bool> LoadTable(TableFile table) {
   } catch (const std::exception& failure) {
     DebugX::LogError("Cannot read the table {}: {}", file, failure.what());
     g_Cache.Discard(file);
-    co_return false;
+    co_return dynamic_cast<const JsonError*>(&failure) != nullptr;
   }
 }
 
@@ -81,10 +82,10 @@ Task<bool> Load() {
 
   std::vector<Task<bool>> loads;
   for (const TableFile& table : kTables) loads.push_back(LoadTable(table));
-  bool hasEveryTable = true;
-  for (const Task<bool>& load : loads) hasEveryTable &= co_await load;
+  bool hasEveryFile = true;
+  for (const Task<bool>& load : loads) hasEveryFile &= co_await load;
   g_IsLoaded = true;
-  co_return hasEveryTable;
+  co_return hasEveryFile;
 }
 
 bool IsLoaded() { return g_IsLoaded; }

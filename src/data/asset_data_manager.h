@@ -7,6 +7,7 @@
 
 #include "data/asset_table.h"
 #include "engine/core/task.h"
+#include "foundation/collections.h"
 
 namespace orbit {
 
@@ -14,7 +15,8 @@ namespace AssetDataManager {
 
 // Says where the tables come from and names their cache folder. `host` ends with "/".
 void Load(const std::string& host, const std::string& serverName);
-// Fetches what has changed and reads every table anew. It never fails: it yields whether every table is there.
+// Fetches what has changed and reads every table anew. It never fails: it yields whether every file arrived
+// whole. A table with a bad row is left out, and the game goes on without it.
 Task<bool> Load();
 bool IsLoaded();
 
@@ -72,9 +74,14 @@ std::vector<Row<T>> GetDatas(Match match = {}) {
   return rows;
 }
 
+// An action that returns a flag stops the walk with true. It may take the row's position as well.
 template <class T, std::invocable<const T&> Action>
 void ForEach(Action action) {
-  for (const auto& row : AssetMap<T>.Rows()) action(static_cast<const T&>(*row));
+  GetData<T>([&](const T& row) { return detail::Stops(action, row); });
+}
+template <class T, std::invocable<const T&, int> Action>
+void ForEach(Action action) {
+  ForEach<T>([&, index = 0](const T& row) mutable { return action(row, index++); });
 }
 
 template <class T, std::predicate<const T&> Match>

@@ -93,6 +93,17 @@ const ElementOf<M>* FindEntry(const M& map, Match& match) {
   return nullptr;
 }
 
+// Runs one step of a walk, which ends when a step returns true.
+template <class Action, class... Args>
+bool Stops(Action& action, const Args&... args) {
+  if constexpr (std::same_as<decltype(action(args...)), bool>) {
+    return action(args...);
+  } else {
+    action(args...);
+    return false;
+  }
+}
+
 }  // namespace detail
 
 inline namespace DictionaryExtensions {
@@ -120,6 +131,19 @@ template <KeyValueRange M, class Match>
 KeyOf<M> FindKey(const M& map, Match match) {
   const auto* entry = detail::FindEntry(map, match);
   return entry ? entry->first : KeyOf<M>{};
+}
+
+// Calls `action(value)` or `action(key, value)` for every value that is not null, until it returns true.
+template <KeyValueRange M, class Action>
+void ForEach(const M& map, Action action) {
+  auto step = [&](const auto& key, const auto& value) {
+    if constexpr (std::is_invocable_v<Action, decltype(key), decltype(value)>) {
+      return detail::Stops(action, key, value);
+    } else {
+      return detail::Stops(action, value);
+    }
+  };
+  detail::FindEntry(map, step);
 }
 
 template <KeyValueRange M, class Match>

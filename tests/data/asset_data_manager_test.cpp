@@ -45,6 +45,12 @@ TEST(Rows, QueriesKeepFileOrderAndOneBadRowRefusesTheTable) {
   EXPECT_EQ(GetCount<PlanetData>(isSpecial), 2);
   EXPECT_EQ(SortByOrder(GetDatas<PlanetData>(isSpecial)).front()->Id, 5);
   EXPECT_EQ(GetData<PlanetData>(2), nullptr);
+  std::vector<int> visited;
+  ForEach<PlanetData>([&](const PlanetData& row, int index) {
+    visited.push_back(row.Id);
+    return index == 1;
+  });
+  EXPECT_THAT(visited, ElementsAre(9, 1));
 
   for (const char* table :
        {R"([{"id": "a"}, {"id": "a"}])", R"([{"id": "a"}, {}])", R"([{"id": "a", "cards": []}])", "{}"}) {
@@ -148,6 +154,17 @@ TEST_F(Tables, DamageToTheCacheOrTheListIsLoggedAndMended) {
     EXPECT_EQ(LoadMaxSpins(), 50);
     EXPECT_THAT(m_Errors.Take(), ElementsAre(HasSubstr("dbList.json")));
   }
+}
+
+TEST_F(Tables, OneWithABadRowIsLeftOutWithoutFailingTheLoad) {
+  m_Files["level.json"] = R"([{"level": 1}, {"level": 1}])";
+  EXPECT_TRUE(Finish(Load()));
+  EXPECT_FALSE(HasData<LevelData>(1));
+  EXPECT_THAT(m_Errors.Take(), ElementsAre(HasSubstr("level.json")));
+
+  Files::WriteAtomically(m_Cache / "card.json", "[{");
+  EXPECT_FALSE(Finish(Load())) << "a damaged copy is worth another try";
+  m_Errors.Take();
 }
 
 TEST_F(Tables, AreFetchedDirectlyWhenTheCacheCannotBeWritten) {

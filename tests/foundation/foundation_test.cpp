@@ -27,6 +27,10 @@ TEST(Collections, LookUpsGiveTheDefaultWhereThereIsNothing) {
   EXPECT_EQ(FindKey(map, [](const auto& value) { return *value == 7; }), 2);
   EXPECT_EQ(Find(map, [](int key, const auto&) { return key == 1; }), nullptr);
   EXPECT_TRUE(Any(map, [](const auto& value) { return !value; }));
+  int sum = 0;
+  ForEach(map, [&](const auto& value) { sum += *value; });
+  ForEach(map, [&](int key, const auto&) { sum += key; });
+  EXPECT_EQ(sum, 9);
 }
 
 TEST(Collections, AddRangeStopsOnlyOnReachingItsLimitAndShuffleReachesEveryOrder) {

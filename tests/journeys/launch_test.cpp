@@ -1,9 +1,12 @@
+#include "account/model/facebook_manager.h"
 #include "app/services/game_manager.h"
+#include "app/services/scene_manager.h"
 #include "engine/assets/templates.h"
 #include "engine/io/system.h"
 #include "slot/model/user_manager.h"
 #include "support/journey.h"
 #include "ui/transitions/layout_transition.h"
+#include "ui/tutorial/tutorial_manager.h"
 
 namespace orbit {
 namespace {
@@ -129,6 +132,40 @@ TEST_F(Launch, MaintenanceShowsItsNoticeAndNothingElse) {
   EXPECT_THAT(TextsOf("SystemPopup"), testing::UnorderedElementsAre("SERVER MAINTENANCE", "Back at noon", "OK"));
   Tap("SystemPopup/Confirm");
   EXPECT_TRUE(System::IsQuitting());
+}
+
+TEST_F(Launch, AMaintenanceNoticeThatWentWithItsSceneComesBack) {
+  Enter();
+  Server().SetMaintenance("Back at noon");
+  Tap("SpinButton");
+  WaitForText("SystemPopup/Message", "Back at noon");
+  SceneManager::Load("TitleScene");
+  WaitFor("TitleScene");
+  WaitForText("SystemPopup/Message", "Back at noon");
+}
+
+TEST_F(Launch, TheFacebookPictureIsOnOfferAfterASilentSignIn) {
+  EarlierRun([&] {
+    for (const char* target : {"PolicyPopup/Confirm", "FACEBOOK", "SandboxDialog/Confirm"}) Tap(target);
+    WaitFor("GameScene");
+  });
+  WaitFor("GameScene");
+  EXPECT_EQ(FacebookManager::Picture(), "http://sandbox.test/cdn/profile/24.png");
+}
+
+TEST_F(Launch, TheTutorialGreetsAndThenLetsOnlyItsTargetBeTapped) {
+  Enter();
+  TutorialManager::SetIsActive(true);
+  TutorialManager& tutorial = TutorialManager::Instance();
+  tutorial.Play(TutorialType::MAIN);
+  Wait(1);
+  EXPECT_EQ(LayoutTransition::Current().Layer(), MenuType::PLANET);
+  Shot("tutorial_welcome");
+  Tap("WelcomePopup/Confirm");
+  Wait(1);
+  Shot("tutorial_pointer");
+  EXPECT_EQ(tutorial.Current(), TutorialAction::GUARDIAN_UPGRADE_ENTER);
+  EXPECT_THAT(Sight::Buttons(), SizeIs(1));
 }
 
 TEST_F(Launch, TheOfferLinksFacebookAndThenTheProfilePictureCanBeChanged) {

@@ -24,12 +24,19 @@
 namespace orbit {
 namespace {
 
+// A log-in kept from an earlier run comes without the picture that the profile chooser offers.
+Task<std::string> SignInWithFacebook() {
+  const std::string token = co_await FacebookManager::SignIn();
+  if (!token.empty() && FacebookManager::Picture().empty()) co_await FacebookManager::GetPicture();
+  co_return token;
+}
+
 // Empty when the platform gives none, and for a new guest.
 Task<std::string> GetCredential(PlatformType type) {
   switch (type) {
     case PlatformType::GOOGLE: co_return co_await GooglePlayManager::Instance().SignIn();
     case PlatformType::APPLE: co_return (co_await AppleManager::Instance().SignIn()).IdentityToken;
-    case PlatformType::FACEBOOK: co_return co_await FacebookManager::SignIn();
+    case PlatformType::FACEBOOK: co_return co_await SignInWithFacebook();
     case PlatformType::GUEST: co_return GameManager::Instance().GuestId();
   }
   co_return "";

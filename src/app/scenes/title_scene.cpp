@@ -23,6 +23,8 @@
 namespace orbit {
 namespace {
 
+constexpr double kStorePatienceSeconds = 10;
+
 Task<> LoadTables() {
   if (!co_await AssetDataManager::Load()) throw std::runtime_error("The data tables are not complete");
 }
@@ -97,7 +99,11 @@ Task<> TitleScene::LoadProducts() {
   m_Loading->SetText(LocaleManager::GetOr("TITLE_LOADING", "Loading..."));
   std::vector<std::string> ids = ProductManager::Instance().GetProducts();
   std::ranges::move(EventManager::Instance().GetProducts(), std::back_inserter(ids));
-  co_await IAPManager::Instance().Initialize(ids);
+  // The game is playable without the store, so it does not wait for ever.
+  const Task<> store = IAPManager::Instance().Initialize(ids);
+  const double deadline = Time::Now() + kStorePatienceSeconds;
+  co_await Until(*this, [&] { return store.IsEnded() || Time::Now() >= deadline; });
+  if (!store.IsEnded()) Log::Error("The store does not answer");
   ProductManager::Instance().Initialize();
 }
 
@@ -126,6 +132,11 @@ void TitleScene::ShowPlatforms() {
   m_Loading->SetActive(false);
   m_Platforms[GOOGLE]->SetActive(Settings::Current().Platform == DevicePlatform::android);
   m_Platforms[APPLE]->SetActive(Settings::Current().Platform == DevicePlatform::iphone);
+  for (const PlatformType platform : {GOOGLE, APPLE}) {
+    const std::string name = PlatformTypeExtensions::Name(platform);
+    m_Platforms[platform]->SetText(LocaleManager::Has("TITLE_SIGN_IN") ? LocaleManager::Get("TITLE_SIGN_IN", name)
+                                                                       : name);
+  }
   m_Platforms[FACEBOOK]->SetActive(true);
   m_Platforms[FACEBOOK]->SetText(LocaleManager::Get("UI_BT_13000"));
   m_Platforms[GUEST]->SetActive(true);

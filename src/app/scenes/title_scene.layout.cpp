@@ -78,7 +78,6 @@ void TitleScene::Build() {
   Node& buttons = kit::Column(screen, "Platforms", Centered({0, -590}, {720, 500}), 22);
   const auto add = [&](PlatformType platform, const ButtonSettings& tone) {
     ExpandButton* button = m_Platforms[platform] = kit::Button(buttons, EnumName(platform), tone, Sized({720, 144}));
-    button->SetText(std::string(PlatformTypeExtensions::Name(platform)));
     button->GetNode().Attach<SpringIn>();
   };
   add(PlatformType::GOOGLE, kit::Violet);

@@ -8,9 +8,6 @@ namespace orbit {
 namespace {
 
 Task<> ShowNoticeAndQuit(std::string message) {
-  // Requests that fail together share one notice.
-  static bool isShown = false;
-  if (std::exchange(isShown, true)) co_return;
   co_await SystemPopup::Show({.Title = "SERVER MAINTENANCE", .Message = message, .Confirm = "OK", .CanClose = false},
                              "MaintenancePopup");
   System::Quit();
@@ -20,7 +17,9 @@ Task<> ShowNoticeAndQuit(std::string message) {
 
 void NetworkManager::OpenMaintenanceNotice(const std::string& message) {
   LoadingIndicator::Hide();
-  ShowNoticeAndQuit(message);
+  // Requests that fail together share one notice. One that went with its scene no longer counts.
+  static std::optional<Task<>> notice;
+  if (!notice || notice->IsEnded()) notice = ShowNoticeAndQuit(message);
 }
 
 }  // namespace orbit
