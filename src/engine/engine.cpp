@@ -91,13 +91,16 @@ void Engine::Run() {
     const Clock::time_point now = Clock::now();
     Step(Seconds(now - std::exchange(last, now)).count());
     System::SetPaused(m_Window->IsMinimized());
-    if (!m_Window->IsMinimized()) {
-      m_Window->GetRenderer().SetVerticalSync(Screen::CurrentSettings().VerticalSync);
-      m_Window->GetRenderer().Present(m_Painter->Paint(Stage::Instance().Root()));
-    }
+    Present();
     due = std::max(due + std::chrono::round<Clock::duration>(Seconds(ShortestFrame(*m_Window))), Clock::now());
     std::this_thread::sleep_until(due);
   }
+}
+
+void Engine::Present() {
+  if (m_Window->IsMinimized()) return;
+  m_Window->GetRenderer().SetVerticalSync(Screen::CurrentSettings().VerticalSync);
+  m_Window->GetRenderer().Present(m_Painter->Paint(Stage::Instance().Root()));
 }
 
 void Engine::Step(double seconds) {

@@ -52,6 +52,8 @@ class Engine {
   // One frame, up to and including layout.
   void Step(double seconds);
   DrawStats BuildDrawList();
+  // Shows the present frame in the window, unless that is minimised.
+  void Present();
   // Renders the present frame into a PNG file. Throws when it cannot.
   void SaveScreenshot(const std::filesystem::path& file);
 

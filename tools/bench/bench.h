@@ -2,6 +2,9 @@
 // in a process, of its own.
 #pragma once
 
+#include <sys/mman.h>
+
+#include <cmath>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -20,8 +23,18 @@ double BestSeconds(int runs, const std::function<void()>& function);
 // How often the function calls operator new.
 int CountAllocations(const std::function<void()>& function);
 
-void Print(std::string_view figure, double value, std::string_view unit);
-// A figure above its limit is marked, and makes the program's exit status 1.
-void Print(std::string_view figure, double value, std::string_view unit, double limit);
+double ResidentMiB();
+
+// Managers live for the process, so no measurement is to see what another has left behind.
+bool PassesInOwnProcess(const std::function<void()>& measure);
+
+// A zeroed T that such a process can write its result into.
+template <class T>
+T& SharedWithChildren() {
+  return *static_cast<T*>(mmap(nullptr, sizeof(T), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+}
+
+// One line, "name value". A figure above its limit is also reported on standard error, and makes the exit status 1.
+void Print(std::string_view name, double value, double limit = INFINITY);
 
 }  // namespace orbit::bench

@@ -50,9 +50,9 @@ void MeasureCrowd() {
   root.Add<ParticleSystem>("Sparks", Inset(100), std::move(sparks))->Play();
 
   const double seconds = BestSeconds(15, [&] { RunFrames(engine); }) / kFrames;
-  Print("2000 nodes, 200 tweens, 1000 particles: frame", seconds * 1e3, "ms", 0.5);
-  Print("2000 nodes, 200 tweens, 1000 particles: quads", engine.BuildDrawList().Quads, "");
-  Print("2000 nodes, 200 tweens, 1000 particles: draw calls", engine.BuildDrawList().DrawCalls, "");
+  Print("crowd_frame_ms", seconds * 1e3, 0.5);
+  Print("crowd_quads", engine.BuildDrawList().Quads);
+  Print("crowd_draw_calls", engine.BuildDrawList().DrawCalls);
 }
 
 struct PlayerCell : CellView {
@@ -94,8 +94,8 @@ void MeasureLists() {
                               }));
     list.GetNode().Destroy();
   }
-  Print("scrolling 20 rows: frame", best[0] / kFrames * 1e6, "us");
-  Print("scrolling 100000 rows over 20", best[1] / best[0], "x", 1.1);
+  Print("list_frame_us", best[0] / kFrames * 1e6);
+  Print("list_100000_over_20_ratio", best[1] / best[0], 1.1);
 }
 
 void MeasureStillness() {
@@ -103,7 +103,7 @@ void MeasureStillness() {
   BuildTiles(Stage::Instance().Root().AddChild("Tiles"));
   AddList(100);
   RunFrames(engine, 3);
-  Print("frames in which nothing changes", CountAllocations([&] { RunFrames(engine); }), "allocations", 0);
+  Print("still_frame_allocations", CountAllocations([&] { RunFrames(engine); }), 0);
 }
 
 void MeasureEngine() {

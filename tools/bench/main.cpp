@@ -5,11 +5,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ctime>
+#include <fstream>
 #include <map>
 #include <set>
 
 #include "bench/bench.h"
+#include "driver/sandbox_transport.h"
 
 namespace orbit::bench {
 namespace {
@@ -21,17 +22,13 @@ std::map<std::string, std::function<void()>>& Groups() {
   return groups;
 }
 
-double CpuSeconds() {
-  timespec time;
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-  return time.tv_sec + time.tv_nsec * 1e-9;
-}
+}  // namespace
 
-// Managers live for the process, so no group is to see what another has left behind.
 bool PassesInOwnProcess(const std::function<void()>& measure) {
   std::fflush(stdout);
   const pid_t child = fork();
   if (child == 0) {
+    g_IsOverLimit = false;
     measure();
     std::exit(g_IsOverLimit);
   }
@@ -39,7 +36,11 @@ bool PassesInOwnProcess(const std::function<void()>& measure) {
   return child > 0 && waitpid(child, &status, 0) == child && status == 0;
 }
 
-}  // namespace
+double ResidentMiB() {
+  long total = 0, resident = 0;
+  std::ifstream("/proc/self/statm") >> total >> resident;
+  return resident * sysconf(_SC_PAGESIZE) / 1048576.0;
+}
 
 Group::Group(std::string name, std::function<void()> measure) { Groups().emplace(std::move(name), std::move(measure)); }
 
@@ -53,13 +54,11 @@ double BestSeconds(int runs, const std::function<void()>& function) {
   return best;
 }
 
-void Print(std::string_view figure, double value, std::string_view unit) {
-  fmt::print("  {:<60}{:>10.2f} {}\n", figure, value, unit);
-}
-
-void Print(std::string_view figure, double value, std::string_view unit, double limit) {
-  g_IsOverLimit |= value > limit;
-  Print(figure, value, fmt::format("{}  ({} {})", unit, value > limit ? "OVER" : "at most", limit));
+void Print(std::string_view name, double value, double limit) {
+  fmt::print("{} {:.4g}\n", name, value);
+  if (value <= limit) return;
+  fmt::print(stderr, "bench: {} is over its limit of {}\n", name, limit);
+  g_IsOverLimit = true;
 }
 
 }  // namespace orbit::bench
@@ -75,7 +74,6 @@ int main(int argc, char** argv) {
   bool passed = true;
   for (const auto& [name, measure] : Groups()) {
     if (!wanted.empty() && !wanted.contains(name)) continue;
-    fmt::print("{}\n", name);
     passed &= PassesInOwnProcess(measure);
   }
   return passed ? 0 : 1;

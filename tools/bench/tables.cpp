@@ -75,8 +75,8 @@ double MeasureLoad(std::string_view name, const TableFiles& files, int runs) {
   const double parse = BestSeconds(runs, [&] {
     for (const auto& [file, text] : files) const Json rows = Json::parse(text);
   });
-  Print(fmt::format("{}: load", name), load * 1e3, "ms");
-  Print(fmt::format("{}: load over the bare JSON parse", name), load / parse, "x", 2);
+  Print(fmt::format("tables_{}_load_ms", name), load * 1e3);
+  Print(fmt::format("tables_{}_over_parse_ratio", name), load / parse, 2);
   return load;
 }
 
@@ -93,7 +93,7 @@ double MeasureLookUp(int rows) {
     }
   });
   const double each = seconds / (2 * kKeys * kRounds);
-  Print(fmt::format("{} rows: look-up by key", rows), each * 1e9, "ns");
+  Print(fmt::format("tables_{}_lookup_ns", rows), each * 1e9);
   return each;
 }
 
@@ -102,15 +102,15 @@ void MeasureTables() {
   Files::SetDataFolder(folder);
   AssetDataManager::Load("http://content.test/", "bench");
 
-  MeasureLoad("the sandbox's tables", SandboxTables(), 50);
-  MeasureLoad("1000 rows", GrownTables(1000), 30);
+  MeasureLoad("sandbox", SandboxTables(), 50);
+  MeasureLoad("1000", GrownTables(1000), 30);
   const double smallLookUp = MeasureLookUp(1000);
-  const double smallLoad = MeasureLoad("10000 rows", GrownTables(10'000), 15);
-  const double largeLoad = MeasureLoad("100000 rows", GrownTables(100'000), 5);
+  const double smallLoad = MeasureLoad("10000", GrownTables(10'000), 15);
+  const double largeLoad = MeasureLoad("100000", GrownTables(100'000), 5);
   const double largeLookUp = MeasureLookUp(100'000);
   // Both leave room for the processor's caches, which a large table no longer fits.
-  Print("load per row, 100000 rows over 10000", largeLoad / smallLoad / 10, "x", 1.5);
-  Print("look-up, 100000 rows over 1000", largeLookUp / smallLookUp, "x", 2);
+  Print("tables_row_cost_100000_over_10000_ratio", largeLoad / smallLoad / 10, 1.5);
+  Print("tables_lookup_100000_over_1000_ratio", largeLookUp / smallLookUp, 2);
 
   Http::SetTransport(nullptr);
   fs::remove_all(folder);

@@ -35,9 +35,8 @@ Driver::Driver(DriverOptions options) : m_Options(std::move(options)), m_OwnsDat
   Log::SetSink([this](Log::Level level, std::string_view message) {
     if (level == Log::Level::Error) m_Errors.emplace_back(message);
   });
-  LocaleManager::OnMissing().Subscribe(m_Listening, [](std::string_view id) {
-    Log::Error(fmt::format("No text has the id {}", id));
-  });
+  LocaleManager::OnMissing().Subscribe(
+      m_Listening, [](std::string_view id) { Log::Error(fmt::format("No text has the id {}", id)); });
   AudioSource::OnAnyPlayed().Subscribe(m_Listening, [this](std::string_view name) { m_Sounds.emplace_back(name); });
   System::SetUrlOpener([this](const std::string& url) { m_OpenedUrls.push_back(url); });
 
@@ -53,7 +52,7 @@ Driver::Driver(DriverOptions options) : m_Options(std::move(options)), m_OwnsDat
     m_Transport = Http::NetworkTransport();
   }
   m_Options.Game.DevelopmentEntry = m_Options.Game.LiveEntry = m_Server ? m_Server->EntryAddress() : m_Options.Entry;
-  m_Game = std::make_unique<Game>(m_Options.Game, EngineOptions{.Headless = true,
+  m_Game = std::make_unique<Game>(m_Options.Game, EngineOptions{.Headless = !m_Options.HasWindow,
                                                                 .ScreenSize = m_Options.Size,
                                                                 .DataFolder = m_Options.Data,
                                                                 .Seed = m_Options.Seed,
@@ -78,7 +77,9 @@ sandbox::Sandbox& Driver::Server() {
 SandboxTransport& Driver::Network() { return dynamic_cast<SandboxTransport&>(*m_Transport); }
 
 void Driver::Frame(double seconds) {
+  if (BeforeFrame) BeforeFrame();
   GetEngine().Step(seconds);
+  if (AfterFrame) AfterFrame();
   // Game time stands still while real requests are in flight.
   while (!m_Server && !m_Transport->IsIdle()) {
     std::this_thread::sleep_for(std::chrono::microseconds(200));
@@ -97,6 +98,13 @@ void Driver::WaitUntil(const std::function<bool()>& condition, std::string_view 
                                          Sight::SceneName(), Sight::Windows(), IsBusy() ? "busy, " : "",
                                          Sight::Buttons()));
   }
+}
+
+void Driver::Forget() {
+  TakeErrors();
+  TakeSounds();
+  TakeOpenedUrls();
+  Network().ClearHistory();
 }
 
 bool Driver::IsBusy() const { return LoadingIndicator::IsShown(); }

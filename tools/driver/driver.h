@@ -18,6 +18,7 @@ struct DriverOptions {
   int64_t StartTime = 1768384800;
   // How many seconds of game time a target may take to come within reach.
   double Patience = 20;
+  bool HasWindow = false;
   Settings Game;
 };
 
@@ -35,6 +36,9 @@ class Driver {
   Engine& GetEngine() { return m_Game->GetEngine(); }
 
   void Frame(double seconds = kFrame);
+  // Called around every frame, when set.
+  std::function<void()> BeforeFrame;
+  std::function<void()> AfterFrame;
   void Wait(double seconds);
   // Moves the clock on in a single frame, as when a laptop wakes up.
   void Skip(double seconds) { Frame(seconds); }
@@ -62,6 +66,8 @@ class Driver {
   std::vector<std::string> TakeErrors() { return std::exchange(m_Errors, {}); }
   std::vector<std::string> TakeSounds() { return std::exchange(m_Sounds, {}); }
   std::vector<std::string> TakeOpenedUrls() { return std::exchange(m_OpenedUrls, {}); }
+  // Drops all of those and the requests so far, for a run so long that they would count.
+  void Forget();
 
  private:
   bool IsIdle() const;

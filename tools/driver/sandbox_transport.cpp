@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <ctime>
+
 #include "engine/core/time.h"
 
 namespace orbit {
@@ -14,6 +16,12 @@ HttpResponse Response(int status, std::string body) {
 }
 
 }  // namespace
+
+double CpuSeconds() {
+  timespec time;
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+  return time.tv_sec + time.tv_nsec * 1e-9;
+}
 
 void SandboxTransport::Start(HttpRequest request, Promise<HttpResponse> reply) {
   Exchange exchange{request.Url};
@@ -42,7 +50,9 @@ HttpResponse SandboxTransport::Answer(const HttpRequest& request, const Exchange
       case Fault::ReplyLost: break;
     }
   }
+  const double start = CpuSeconds();
   sandbox::Reply reply = m_Server.Handle(request.Method, request.Url, request.Body);
+  m_ServerSeconds += CpuSeconds() - start;
   if (fault) return {.Error = "Connection reset"};
   if (Rewrites && exchange.Method != 0) {
     Json body = Json::parse(reply.Body);

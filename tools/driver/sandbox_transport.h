@@ -10,6 +10,9 @@
 
 namespace orbit {
 
+// The processor time that this thread has used.
+double CpuSeconds();
+
 enum class Fault { NoConnection, Timeout, ServerError, NotJson, ErrorReply, EmptyResult, ReplyLost };
 
 class SandboxTransport : public HttpTransport {
@@ -28,6 +31,9 @@ class SandboxTransport : public HttpTransport {
 
   // Every request so far, but for the polling of push messages.
   const std::vector<Exchange>& History() const { return m_History; }
+  void ClearHistory() { m_History.clear(); }
+  // The time that the sandbox has taken to answer, which is not the game's.
+  double ServerSeconds() const { return m_ServerSeconds; }
 
   // Each is asked as a request starts.
   std::function<std::optional<Fault>(const Exchange&)> Breaks;
@@ -47,6 +53,7 @@ class SandboxTransport : public HttpTransport {
   sandbox::Sandbox& m_Server;
   std::list<Pending> m_Pending;
   std::vector<Exchange> m_History;
+  double m_ServerSeconds = 0;
 };
 
 }  // namespace orbit

@@ -33,7 +33,6 @@ void UIMenu::Build() {
   Node& entries = body.Add<ColumnLayout>("Entries", Stretched({54, 70, 16, 180}),
                                          StackOptions{.Spacing = 18, .Along = Align::Start})
                       ->GetNode();
-  // Play, planet, special planet, shop, cards, minion, daily bonus, news, gifts, invitations, leaderboard, settings.
   AddEntry<PlayMenuItem>(entries);
   AddEntry<PlanetMenuItem>(entries);
   AddEntry<SpecialPlanetMenuItem>(entries);
@@ -42,7 +41,9 @@ void UIMenu::Build() {
   AddEntry<MinionMenuItem>(entries);
   AddEntry<DailyBonusMenuItem>(entries);
   AddEntry<NewsMenuItem>(entries);
+  AddEntry<GiftMenuItem>(entries);
   AddEntry<InviteMenuItem>(entries);
+  AddEntry<LeaderboardMenuItem>(entries);
   AddEntry<SettingMenuItem>(entries);
 }
 

@@ -1,6 +1,8 @@
 #include "social/view/social_menu_items.h"
 
+#include "social/view/gift_popup.h"
 #include "social/view/invite_friends_popup.h"
+#include "social/view/leaderboard_popup.h"
 #include "social/view/news_popup.h"
 
 namespace orbit {
@@ -14,6 +16,15 @@ void NewsMenuItem::Start() {
   });
 }
 
+void GiftMenuItem::Start() {
+  m_Badge->Follow([] { return GiftManager::Instance().BadgeCount(); });
+  Offer("UI_TITLE_11009", [] { PopupManager::Open<GiftPopup>(); });
+}
+
 void InviteMenuItem::Start() { Offer("UI_TITLE_11010", InviteFriendsPopup::OpenOrOfferLink); }
+
+void LeaderboardMenuItem::Start() {
+  Offer("UI_TITLE_11011", [] { PopupManager::Open<LeaderboardPopup>(); });
+}
 
 }  // namespace orbit

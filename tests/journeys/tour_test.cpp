@@ -1,0 +1,91 @@
+// Takes every errand of the tour: once in each language, and once for each way in which each of its commands can fail.
+
+#include "driver/tour.h"
+
+#include "app/services/locale_manager.h"
+#include "support/never_stuck.h"
+
+namespace orbit {
+
+void PrintTo(const Errand& errand, std::ostream* out) { *out << errand.Name; }
+
+namespace {
+
+using Exchange = SandboxTransport::Exchange;
+
+constexpr Fault kFaults[] = {Fault::NoConnection, Fault::Timeout,     Fault::ServerError, Fault::NotJson,
+                             Fault::ErrorReply,   Fault::EmptyResult, Fault::ReplyLost};
+
+// Leaves the errand, whose later steps count on the request that has just failed.
+struct Interrupted {};
+
+class Touring : public NeverStuck, public testing::WithParamInterface<Errand> {
+ protected:
+  void Look(const std::string& language) {
+    Drive();
+    LocaleManager::SetLanguage(language);
+    Prepare(Drive(), GetParam());
+    const size_t before = Drive().Network().History().size();
+    TakeSteps(Drive(), GetParam(), [&](int step) {
+      Shot(fmt::format("{}_{}_{:02}", language, GetParam().Name, step));
+      EXPECT_LE(Drive().GetEngine().BuildDrawList().DrawCalls, 40) << "after " << GetParam().Steps[step];
+      return true;
+    });
+    Wait(5);
+    std::vector<int> sent;
+    for (const Exchange& each : std::span(Drive().Network().History()).subspan(before)) sent.push_back(each.Method);
+    EXPECT_THAT(sent, testing::IsSupersetOf(GetParam().Commands));
+  }
+
+  // `earlier` requests of the same method pass first.
+  void RunUntilItFails(int method, int earlier, Fault fault) {
+    bool hasFailed = false;
+    Prepare(Drive(), GetParam());
+    Drive().Network().Breaks = [&](const Exchange& exchange) {
+      const bool fails = exchange.Method == method && earlier-- == 0;
+      hasFailed |= fails;
+      return fails ? std::optional(fault) : std::nullopt;
+    };
+    Drive().AfterFrame = [&] {
+      if (hasFailed) throw Interrupted();
+    };
+    try {
+      TakeSteps(Drive(), GetParam(), [](int) { return true; });
+      Wait(10);
+      ADD_FAILURE() << "The request was never sent";
+    } catch (const Interrupted&) {
+      Drive().AfterFrame = nullptr;
+    }
+    Drive().WaitUntil([&] { return Drive().Network().IsIdle(); }, "the failure to arrive");
+    ExpectThePlayerCanSpinAgain();
+  }
+};
+
+TEST_P(Touring, NoTextIsMissingOrCutOffInEitherLanguage) {
+  for (const char* language : {"US", "ES"}) {
+    EarlierRun([&] { Look(language); });
+    ForgetEarlierRuns();
+  }
+}
+
+TEST_P(Touring, NoFailedRequestGetsTheGameStuck) {
+  const std::vector<int>& commands = GetParam().Commands;
+  const int64_t start = m_Options.StartTime;
+  AllowFailedRequests();
+  for (auto command = commands.begin(); command != commands.end(); ++command) {
+    for (const Fault fault : kFaults) {
+      SCOPED_TRACE(fmt::format("command {}, fault {}", *command, static_cast<int>(fault)));
+      m_Options.StartTime = start;
+      EXPECT_NO_THROW({
+        EarlierRun([&] { RunUntilItFails(*command, std::count(commands.begin(), command, *command), fault); });
+        EarlierRun([&] { ExpectTheNextStartEqualsTheServer(); });
+      });
+      ForgetEarlierRuns();
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Errands, Touring, testing::ValuesIn(Tour()), [](const auto& info) { return info.param.Name; });
+
+}  // namespace
+}  // namespace orbit

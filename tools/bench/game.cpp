@@ -1,0 +1,146 @@
+// What the real game costs, played by the driver. The sandbox's own time is taken out of every frame.
+
+#include <algorithm>
+
+#include "bench/bench.h"
+#include "driver/tour.h"
+#include "slot/model/machine_manager.h"
+#include "ui/windows/panel_manager.h"
+
+namespace orbit::bench {
+namespace {
+
+constexpr int kRuns = 3;
+
+// Draws each of the driver's frames, and tells what it cost.
+class FrameMeter {
+ public:
+  FrameMeter(Driver& driver, std::function<void(double milliseconds, DrawStats)> tell) : m_Driver(driver) {
+    driver.BeforeFrame = [this] { m_Start = ClientSeconds(); };
+    driver.AfterFrame = [this, tell] {
+      const DrawStats stats = m_Driver.GetEngine().BuildDrawList();
+      tell((ClientSeconds() - m_Start) * 1e3, stats);
+    };
+  }
+  FrameMeter(const FrameMeter&) = delete;
+  ~FrameMeter() { m_Driver.BeforeFrame = m_Driver.AfterFrame = nullptr; }
+
+ private:
+  double ClientSeconds() const { return CpuSeconds() - m_Driver.Network().ServerSeconds(); }
+
+  Driver& m_Driver;
+  double m_Start = 0;
+};
+
+// Every event runs, so the main screen is as full as it gets.
+void EnterBusyScreen(Driver& driver, int spins) {
+  Prepare(driver, {.Setup = {.Level = 5, .Coins = 1'000'000, .Spins = spins, .Shields = 1}, .WithEvents = true});
+}
+
+void MeasureAutoSpin() {
+  Driver driver;
+  EnterBusyScreen(driver, 500);
+  for (int round = 0; round < 20; ++round) {
+    for (const char* key : {"sCo1", "bCo3", "none", "shield", "sCo2", "spin", "bCo1"}) driver.Server().NextSpin(key);
+  }
+  driver.Hold(1.2, "SpinButton");
+  std::vector<double> frames;
+  int drawCalls = 0;
+  const FrameMeter meter(driver, [&](double milliseconds, DrawStats stats) {
+    frames.push_back(milliseconds);
+    drawCalls = std::max(drawCalls, stats.DrawCalls);
+  });
+  driver.Wait(120);
+  if (!MachineManager::Instance().IsHold()) throw std::runtime_error("Auto-spin ended early");
+  std::ranges::sort(frames);
+  Print("frame_ms_autospin_median", frames[frames.size() / 2], 0.5);
+  Print("frame_ms_autospin_p99", frames[frames.size() * 99 / 100], 2);
+  Print("draw_calls_main", drawCalls, 25);
+}
+
+// A frame in which a countdown ticks makes its text anew, and push messages are asked for now and then.
+void MeasureIdling() {
+  Driver driver;
+  EnterBusyScreen(driver, 10);
+  const auto frame = [&] {
+    driver.Frame();
+    driver.GetEngine().BuildDrawList();
+  };
+  for (int warming = 0; warming < 600; ++warming) frame();
+  std::vector<int> allocations;
+  for (int count = 0; count < 600; ++count) allocations.push_back(CountAllocations(frame));
+  std::ranges::sort(allocations);
+  Print("idle_frame_allocations", allocations[allocations.size() * 9 / 10], 0);
+  Print("idle_frames_that_allocate_per_second", std::ranges::count_if(allocations, std::identity()) / 10.0);
+}
+
+// Each errand needs a process of its own, and writes its worst frame into shared memory.
+void MeasureTour() {
+  struct Worst {
+    double Milliseconds;
+    int DrawCalls;
+  };
+  Worst& worst = SharedWithChildren<Worst>();
+  Worst overall{};
+  for (const Errand& errand : Tour()) {
+    double best = INFINITY;
+    for (int run = 0; run < kRuns; ++run) {
+      worst = {};
+      const bool ran = PassesInOwnProcess([&] {
+        Driver driver;
+        Prepare(driver, errand);
+        driver.GetEngine().BuildDrawList();
+        int sinceOpening = 1000;
+        size_t windows = 0;
+        const FrameMeter meter(driver, [&](double milliseconds, DrawStats stats) {
+          const bool isOpening = WindowLoader::IsOpening() || PanelManager::Stack().size() > windows;
+          windows = PanelManager::Stack().size();
+          sinceOpening = isOpening ? 0 : sinceOpening + 1;
+          if (sinceOpening < 30) worst.Milliseconds = std::max(worst.Milliseconds, milliseconds);
+          worst.DrawCalls = std::max(worst.DrawCalls, stats.DrawCalls);
+        });
+        TakeSteps(driver, errand, [](int) { return true; });
+      });
+      if (!ran) throw std::runtime_error("The errand " + errand.Name + " failed");
+      best = std::min(best, worst.Milliseconds);
+    }
+    overall = {std::max(overall.Milliseconds, best), std::max(overall.DrawCalls, worst.DrawCalls)};
+  }
+  Print("open_window_ms_max", overall.Milliseconds, 8);
+  Print("draw_calls_max", overall.DrawCalls, 40);
+}
+
+// Plays whatever comes, backing out of attacks, raids and rewards, and opens a window every fifty spins.
+void MeasureGrowth() {
+  constexpr const char* kEntries[] = {"ShopMenuItem", "NewsMenuItem", "SettingMenuItem"};
+  Driver driver;
+  EnterBusyScreen(driver, 100'000);
+  driver.AfterFrame = [&, frames = 0]() mutable {
+    if (++frames % 8 == 0) driver.GetEngine().BuildDrawList();
+  };
+  double before = 0;
+  for (int spin = 1; spin <= 5000; ++spin) {
+    driver.Tap("SpinButton");
+    while (MachineManager::Instance().IsPlaying() || PanelManager::IsFocused() || WindowLoader::IsOpening()) {
+      driver.Wait(0.4);
+      if (PanelManager::IsFocused()) driver.Back();
+    }
+    if (spin % 50 == 0) {
+      driver.Tap("UIMenu/Button");
+      driver.Tap(kEntries[spin / 50 % std::size(kEntries)]);
+      driver.Wait(1);
+      driver.Back();
+    }
+    driver.Forget();
+    if (spin == 500) before = ResidentMiB();
+  }
+  Print("memory_growth_mib", ResidentMiB() - before, 2);
+}
+
+const Group kAutoSpin("autospin", MeasureAutoSpin);
+const Group kIdling("idle", MeasureIdling);
+const Group kTour("tour", MeasureTour);
+const Group kGrowth("growth", MeasureGrowth);
+
+}  // namespace
+}  // namespace orbit::bench

@@ -1,0 +1,124 @@
+#include "driver/tour.h"
+
+namespace orbit {
+namespace {
+
+using sandbox::Sandbox;
+
+constexpr char kMenu[] = "UIMenu/Button";
+constexpr char kAgree[] = "SandboxDialog/Confirm";
+constexpr char kOk[] = "SystemPopup/Confirm";
+constexpr int64_t kRich = 2'000'000'000;
+
+auto SpinsTo(const char* result) {
+  return [result](Sandbox& server) { server.NextSpin(result); };
+}
+
+}  // namespace
+
+const std::vector<Errand>& Tour() {
+  static const std::vector<Errand> errands{
+      {.Name = "StartUp",
+       .Setup = {.Level = 5, .AcceptedInvites = 1, .ComebackGift = true},
+       .Steps = {"PolicyPopup/Confirm", "GUEST", "GuestPopup/Guest", "FacebookLinkedPopup/Close"},
+       .Commands = {1000, 1000, 1001, 9005, 9002, 9003, 1301, 1302, 1204},
+       .FromLaunch = true},
+      {"Account",
+       {},
+       {kMenu, "UIMenu/Login", kAgree, "FacebookLinkedPopup/Confirm", kMenu, "SettingMenuItem", "ProfileEdit",
+        "ChangeProfileCellView/5", "ChangeProfilePopup/Confirm", "Language/Button", "LanguagePopup/Confirm", kOk},
+       {1002, 1102, 1112}},
+      {"Spin", {.Level = 2}, {"BetBoard/Button", "SpinButton"}, {9001}, SpinsTo("bCo3")},
+      {"Attack",
+       {.Level = 2, .Parts = {{1, {2}}}, .Facebook = true},
+       {"SpinButton", "Info/Revenge", "AttackTargetPopup/1/Revenge", "Info/Friends", "back", "AttackPanel/RegionView",
+        "AttackResult/Confirm"},
+       {1701, 1704, 1702, 1103, 1703},
+       [](Sandbox& server) {
+         server.AttackPlayer(server.LatestPlayer());
+         server.NextSpin("attack");
+       }},
+      {"Raid",
+       {.Level = 3},
+       {"SpinButton", "RegionViews/0", "wait", "RegionViews/1", "wait", "RegionViews/2", "RaidResult/Confirm"},
+       {1801},
+       [](Sandbox& server) {
+         server.NextSpin("raid");
+         server.NextRaid({sandbox::Hole::Nothing, sandbox::Hole::SmallCoins, sandbox::Hole::LargeCoins});
+       }},
+      {"NoSpins", {.Spins = 0}, {"SpinButton", "back", "UIAdvertisement/Button", kAgree}, {1113}},
+      {"Shop",
+       {.Level = 3},
+       {"UICoin", "TabView/0", "ConsumableShopCellView/ProductViews/0/Purchase", kAgree, kOk, "TabView/1", "TabView/2"},
+       {1903, 1901}},
+      {"DailyBonus",
+       {.Level = 4},
+       {"UIDailyBonus/Button", "DailyBonusPanel/Start", "wait", "ItemViews/0", "DailyBonusPanel/Watch", kAgree, "wait",
+        "ItemViews/1", "wait", "DailyBonusPanel/Close"},
+       {1601, 1602}},
+      {.Name = "Attendance",
+       .Setup = {.Level = 4, .DailyRewardDays = 2, .CalendarDays = 14, .CalendarStreak = 1},
+       .Steps = {"DAILY_REWARD", "Views/2/Button", "back", "REWARD_CALENDAR", "ComboViews/1/Button"},
+       .Commands = {5001, 5002},
+       .WithEvents = true},
+      {.Name = "Events",
+       .Setup = {.Level = 8, .Coins = kRich, .RaceStars = 9},
+       .Steps = {"SYMBOL", "back", "STAR_RACE", "back", "PLANET_MASTER", "back", "SHOP_BONUS", "back", "PACKAGE"},
+       .Commands = {5003},
+       .WithEvents = true},
+      {"Invite",
+       {},
+       {kMenu, "InviteMenuItem", "FacebookLinkedPopup/Link", kAgree, "FacebookLinkedPopup/Confirm",
+        "InviteFriendsPopup/Invite", kAgree, kMenu, "NewsMenuItem"},
+       {1106}},
+      {"Gifts",
+       {.Level = 3, .Spins = 5, .Facebook = true, .SpinGifts = 4, .CardGifts = {101, 102, 103}},
+       {kMenu, "GiftMenuItem", "Received/1/Receipt", "Received/All", "TabView/1", "Sent/1/Send", "Sent/All",
+        "TabView/2", "Cards/2/Receipt", "CardReceiptPopup/Confirm", "Cards/ReceiveAll", "CardReceiptPopup/Confirm"},
+       {1109, 1103, 1305, 1110, 1111, 1107, 1108, 1306, 1307}},
+      {"Leaderboard",
+       {.Level = 3, .Facebook = true},
+       {kMenu, "LeaderboardMenuItem", "TabView/1", "LeaderboardPopup/Scroller/1", "back"},
+       {9006, 9003, 1104}},
+      {"Album",
+       {.Level = 3, .Cards = {{101, 3}, {102, 2}, {103, 1}, {109, 1}}, .Facebook = true},
+       {"UICardCollection/Button", "CardCollectionPanel/Guide", "back", "CardCollectionPanel/Scroller/0/0",
+        "ItemViews/0", "CardDetailPanel/Send", "SelectFriendPopup/0/Select", "CardSendPopup/Content/0/1/CardView",
+        "CardSendPopup/Send"},
+       {1303, 1304}},
+      {"Pack",
+       {.Level = 8, .Coins = kRich},
+       {"UICoin", "TabView/2", "CardPackShopCellView/ProductViews/3/Info", "CardPackInfoPopup/Purchase", "wait",
+        "CardPackOpenPanel/Touch", "wait"},
+       {1904}},
+  };
+  return errands;
+}
+
+void Prepare(Driver& driver, const Errand& errand) {
+  Sandbox& server = driver.Server();
+  server.SetRivalsActive(false);
+  for (int kind = 1; kind <= static_cast<int>(sandbox::EventKind::RandomPackage); ++kind) {
+    server.SetEventEnabled(static_cast<sandbox::EventKind>(kind), errand.WithEvents);
+  }
+  server.ArrangeNewPlayers(errand.Setup);
+  if (errand.FromLaunch) return;
+  driver.Enter();
+  if (errand.Arrange) errand.Arrange(server);
+}
+
+void TakeSteps(Driver& driver, const Errand& errand, const std::function<bool(int)>& goOn) {
+  for (int step = 0; step < std::ssize(errand.Steps); ++step) {
+    if (const std::string& action = errand.Steps[step]; action == "back") {
+      driver.Back();
+    } else if (action == "wait") {
+      driver.Wait(2.5);
+    } else {
+      driver.Tap(action);
+    }
+    driver.Wait(1.2);
+    if (!goOn(step)) return;
+  }
+}
+
+}  // namespace orbit
