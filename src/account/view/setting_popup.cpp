@@ -26,7 +26,9 @@ void SettingPopup::OnAwake() {
 void SettingPopup::SetUpProfile() {
   const UserManager& user = UserManager::Instance();
   m_UserName->SetPlainText(user.UserName());
-  Watch(*this, [&user] { return user.ProfilePath(); }, [this](const std::string& url) { m_Profile->SetValue(url); });
+  Watch(
+      *this, [&user] { return std::hash<std::string>()(user.ProfilePath()); },
+      [this, &user] { m_Profile->SetValue(user.ProfilePath()); });
   Watch(
       *this, [] { return GameManager::Instance().PlatformType() != PlatformType::GUEST; },
       [this](bool canEdit) { m_ProfileEdit->SetActive(canEdit); });

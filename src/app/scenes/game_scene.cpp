@@ -1,5 +1,6 @@
 #include "app/scenes/game_scene.h"
 
+#include "account/model/account_manager.h"
 #include "account/view/facebook_linked_popup.h"
 #include "app/services/game_manager.h"
 #include "app/services/scene_manager.h"
@@ -11,6 +12,7 @@
 #include "slot/view/main_panel.h"
 #include "slot/view/reward_popup.h"
 #include "social/model/friend_manager.h"
+#include "social/view/gift_popup.h"
 #include "social/view/news_popup.h"
 #include "ui/transitions/layout_transition.h"
 #include "ui/tutorial/tutorial_manager.h"
@@ -66,6 +68,11 @@ void GameScene::BuildEntrySequence() {
 Task<> GameScene::FinishCompletedPlanet() {
   if (PlanetManager::Instance().IsCompleted()) co_await m_Planet->Complete();
   m_Sequence.Next();
+}
+
+void GameScene::ShowGiftPopup() {
+  if (!AccountManager::Instance().IsLinked(PlatformType::FACEBOOK)) return m_Sequence.Next();
+  PopupManager::Open<GiftPopup>({}, {*this, NextStep()});
 }
 
 Callback<> GameScene::NextStep() {

@@ -22,6 +22,8 @@ class GameScene : public Scene {
   static bool CanMoveTo(MenuType layer);
   void BuildEntrySequence();
   Task<> FinishCompletedPlanet();
+  // A step of the same kind, which the entry sequence does not include.
+  void ShowGiftPopup();
   // Goes on with the entry sequence.
   Callback<> NextStep();
 
