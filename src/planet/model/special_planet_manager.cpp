@@ -6,7 +6,6 @@
 #include "app/services/time_manager.h"
 #include "data/asset_data_manager.h"
 #include "foundation/json_extensions.h"
-#include "card/model/card_manager.h"
 #include "network/network_exception.h"
 #include "network/network_manager.h"
 #include "planet/model/planet_command.h"
@@ -66,8 +65,7 @@ Task<RewardList> SpecialPlanetManager::Complete(std::shared_ptr<SpecialPlanetMod
     co_return rewards;
   } catch (const NetworkException&) {
     // A refusal to a player who has the card: an earlier attempt went through, and only its reply was lost.
-    const auto isPaid = [&](const auto& card) { return card->IsHad() && card->Id() == planet->Card()->Id; };
-    if (!planet->Card() || std::ranges::any_of(CardManager::Instance().Items(), isPaid)) planet->SetIsRewardDue(false);
+    if (!planet->Card() || planet->CardCopies() > 0) planet->SetIsRewardDue(false);
     throw;
   }
 }

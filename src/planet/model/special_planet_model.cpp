@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/services/cache_manager.h"
+#include "card/model/card_manager.h"
 #include "shop/model/product_manager.h"
 
 namespace orbit {
@@ -22,9 +23,19 @@ SpecialPlanetModel::SpecialPlanetModel(Row<PlanetData> data) : m_ActiveTime(data
 }
 
 bool SpecialPlanetModel::IsRewardDue() const {
-  return !IsLocked() && IsCompleted() && CacheManager::Instance().GetBoolean(RewardDueKey(Id()));
+  return !IsLocked() && IsCompleted() && CardCopies() < CacheManager::Instance().GetInt(RewardDueKey(Id()), 0);
 }
 
-void SpecialPlanetModel::SetIsRewardDue(bool isDue) { CacheManager::Instance().SetBoolean(RewardDueKey(Id()), isDue); }
+void SpecialPlanetModel::SetIsRewardDue(bool isDue) {
+  // What is stored is the number of copies that the completion will leave, which shows it done if its reply is lost.
+  CacheManager::Instance().SetInt(RewardDueKey(Id()), isDue ? CardCopies() + 1 : 0);
+}
+
+int SpecialPlanetModel::CardCopies() const {
+  for (const auto& card : CardManager::Instance().Items()) {
+    if (Card() && card->Id() == Card()->Id && card->IsHad()) return static_cast<int>(card->Amount());
+  }
+  return 0;
+}
 
 }  // namespace orbit

@@ -22,6 +22,8 @@ class SpecialPlanetModel : public PlanetModel {
   // It is built, and its completion has not been answered. No reply tells this, so it is kept on the device.
   bool IsRewardDue() const;
   void SetIsRewardDue(bool isDue);
+  // How many of its reward card the player owns.
+  int CardCopies() const;
 
  private:
   std::shared_ptr<PlanetProductModel> m_Product;

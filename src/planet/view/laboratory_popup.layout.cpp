@@ -20,7 +20,7 @@ void LaboratoryItemView::Build() {
   row.Attach<Image>("ui/row");
   Node& tile = kit::Picture(row, "Tile", "ui/tile_blue", AtLeft(108, {180, 180}, 3))->GetNode();
   m_Part = kit::Picture(tile, "Part", {}, Centered({0, 5}, {140, 140}));
-  m_Icon = kit::Picture(tile, "Icon", "icon/repair", Anchored(kTopRight, {-18, -18}, {80, 80}));
+  m_Icon = kit::Picture(tile, "Icon", "icon/repair", Anchored(kTopRight, {-32, -26}, {76, 76}));
   m_PartName = kit::Text(row, "PartName", kit::Paper.Left(), AtLeft(388, {344, 60}, 60));
   for (int i = 0; i < kGrades; ++i) {
     m_StarViews.push_back(row.Add<LaboratoryStarView>(std::to_string(i), AtLeft(248 + 70.f * i, {68, 100}, -30)));

@@ -29,7 +29,11 @@ void PlanetPartStateView::Build() {
   kit::Pulse(m_Repair->GetNode(), 1.15f);
   m_Gauge = GetNode().Add<PlanetPartGaugeView>("Gauge", Centered({0, -130}, {172, 48}));
   m_UpgradeParticle = GetNode().Add<ParticleManager>("UpgradeParticle", Sized({0, 0}), kit::Sparks(kit::Leaf));
-  m_CompleteParticle = GetNode().Add<ParticleManager>("CompleteParticle", Sized({0, 0}), kit::Confetti());
+  // Little enough to leave the prices above it readable.
+  ParticleSettings confetti = kit::Confetti();
+  confetti.Burst = 36;
+  confetti.Lifetime = {0.8f, 1.3f};
+  m_CompleteParticle = GetNode().Add<ParticleManager>("CompleteParticle", Sized({0, 0}), confetti);
 }
 
 Task<> PlanetPartStateView::LoadIcon(int planetId) {

@@ -16,11 +16,11 @@ bool IsCardPack(ItemType type) { return type >= ItemType::CARD_PACK_BRONZE && ty
 
 void PlanetRewardPanel::Build() {
   Node& page = kit::Page(*this);
-  kit::Rays(page, Centered({0, 60}, {1600, 1600}));
-  m_ItemFrame = kit::Picture(page, "ItemFrame", "ui/frame", Centered({0, -90}, {1000, 460}));
+  kit::Rays(page, Centered({0, 0}, {1600, 1600}));
+  m_ItemFrame = kit::Picture(page, "ItemFrame", "ui/frame", Centered({0, -200}, {1000, 460}));
   m_FadeGroup = &page.AddChild("FadeGroup");
-  kit::Bob(kit::Picture(*m_FadeGroup, "Gift", "planet/gift", Centered({0, 330}, {420, 420}))->GetNode());
-  m_RewardViews = AddRewardRow<RewardView>(page, "RewardViews", Centered({0, -76}, {920, 330}), 3, true);
+  kit::Bob(kit::Picture(*m_FadeGroup, "Gift", "planet/gift", Centered({0, 240}, {420, 420}))->GetNode());
+  m_RewardViews = AddRewardRow<RewardView>(page, "RewardViews", Centered({0, -186}, {920, 330}), 3, true);
   m_Title = kit::Banner(*m_FadeGroup);
   m_Touch = kit::Touch(*m_FadeGroup);
   kit::ThrowConfetti(page);

@@ -19,7 +19,7 @@ void UIPlanetPart::Build() {
   for (int i = 0; i < kPartCount; ++i) {
     m_Slots.push_back(m_Tray->Add<PlanetPartStateView>(std::to_string(i + 1), Centered({PartColumnX(i), 38}, {184, 184})));
   }
-  m_Laboratory = kit::IconButton(*m_Tray, "Laboratory", "ui/info", AtTop(-6, {72, 76}, 100));
+  m_Laboratory = kit::IconButton(*m_Tray, "Laboratory", "ui/info", AtTop(-4, {62, 66}));
   m_CompleteParticle = m_Tray->Add<ParticleManager>("CompleteParticle", Sized({0, 0}), kit::Sparks());
   m_Blocker = &GetNode().AddChild("Blocker", Inset(-4000));
   m_Blocker->SetCatchesPointer(true);
