@@ -345,7 +345,10 @@ TEST_F(Events, TheRankingPinsThePlayerOnlyWhileRankedAndOutOfSight) {
   View<ScrollList>("Scroller").JumpTo(rank + 1);
   Look("race_below");
   EXPECT_GT(View<CellView>("PlayerView").GetNode().WorldPosition().y, 0);
+  Tap("PlayerView/Reward");
+  WaitFor("RewardListWindow");
   Back();
+  WaitUntilGone("RewardListWindow");
 
   Server().FinishStarRace(Player());
   Tap("STAR_RACE");

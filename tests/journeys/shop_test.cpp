@@ -97,6 +97,21 @@ TEST_F(Shop, APaymentThatWasNeverDeliveredArrivesAtTheNextStart) {
   WaitForText("ShopPanel/UISpin", "80");
 }
 
+TEST_F(Shop, WithoutAStoreOnlyWhatCoinsBuyIsOnSale) {
+  Drive();
+  Standins::Get().Store.IsFailing = true;
+  AllowErrors("The store cannot start");
+  Enter({.Level = 3});
+  OpenFromMenu("ShopMenuItem");
+  Wait(0.5);
+  Shot("shop_without_store");
+  EXPECT_FALSE(Sees("ShopPanel/Purchase"));
+  Tap("TabView/2");
+  Wait(0.6);
+  Shot("shop_packs");
+  EXPECT_TRUE(CanTap("CardPackShopCellView/ProductViews/3/Purchase"));
+}
+
 using Advert = Shop;
 
 TEST_F(Advert, PaysSpinsWhileTheyAreLowAndThenGivesWayToTheDailyBonus) {
@@ -122,6 +137,15 @@ TEST_F(Advert, PaysSpinsWhileTheyAreLowAndThenGivesWayToTheDailyBonus) {
   WaitForText("SpeechBubble", "Unlocks at level 4");
   Wait(0.5);
   Shot("daily_locked");
+}
+
+TEST_F(Advert, WaitsForTheSpinToEnd) {
+  Enter({.Spins = 2});
+  Server().NextSpin("spin");
+  Tap("SpinButton");
+  Tap("UIAdvertisement/Button");
+  Wait(0.3);
+  EXPECT_FALSE(Sees("SandboxDialog"));
 }
 
 TEST_F(Advert, IsNotOfferedOnceTheDaysAreUsedUp) {

@@ -8,7 +8,9 @@ void EventAttendanceItemView::Build() {
   Node& root = GetNode();
   m_Background = kit::Picture(root, "Background", m_BackgroundSprites[0], Stretched());
   m_Header = kit::Text(root, "Header", kit::Body, AcrossTop(46, 60, 24));
-  m_RewardViews = AddRewardRow<NewRewardView>(root, "RewardViews", Centered({0, -22}, {602, 180}), kRewardsPerDay);
+  // A small day's places are narrow, so that two of them fit without shrinking.
+  const float width = std::min(root.Size().x * 1.4f, 602.f);
+  m_RewardViews = AddRewardRow<NewRewardView>(root, "RewardViews", Centered({0, -22}, {width, 180}), kRewardsPerDay);
   m_Cover = kit::Picture(root, "Cover", "ui/round", Stretched({9, 14, 9, 7}), kit::Ink.WithAlpha(0.55f));
   m_Check = kit::Picture(m_Cover->GetNode(), "Check", "ui/check", Centered({0, -10}, {150, 150}));
 

@@ -20,7 +20,6 @@ class EventSymbolPopup : public EventPopup {
   void Build() override;
   Task<> Preload() override { return Item->LoadSettings(); }
   void OnStart() override;
-  void OnRelease() override { EventSymbolRuleWindow::Hide(); }
 
   EventSymbolProgressView* m_ProgressView = nullptr;
   Label* m_Header = nullptr;

@@ -3,8 +3,8 @@
 #include "data/asset_data_manager.h"
 #include "data/event_data.h"
 #include "foundation/collections.h"
-#include "foundation/scene.h"
 #include "ui/kit/kit.h"
+#include "ui/windows/sole_bubble.h"
 
 namespace orbit {
 namespace {
@@ -33,25 +33,18 @@ constexpr RuleLook kRuleLooks[] = {
     {SymbolRuleType::RAID_WITH_MINION, SymbolType::RAID, "UI_DESC_12089"},
 };
 
-Ref<EventSymbolRuleWindow> g_Instance;
-std::optional<Task<Ref<EventSymbolRuleWindow>>> g_Creation;
+SoleBubble<EventSymbolRuleWindow> g_Instance;
 
 }  // namespace
 
 Task<> EventSymbolRuleWindow::Show(int eventId, SymbolSprites sprites, Ref<Node> target) {
-  if (g_Instance || (g_Creation && !g_Creation->IsEnded())) co_return;
-  g_Creation =
-      AssetAddressManager::InstantiateAsync<EventSymbolRuleWindow>("EventSymbolRuleWindow", &Scene::RootCanvas());
-  g_Instance = co_await Task(*g_Creation);
-  if (!target) co_return Hide();
-  g_Instance->SetActive(true);
-  g_Instance->Refresh(eventId, sprites);
-  g_Instance->SetPosition(*target);
+  return g_Instance.Show(target, [=](EventSymbolRuleWindow& window) {
+    window.Refresh(eventId, sprites);
+    window.SetPosition(*target);
+  });
 }
 
-void EventSymbolRuleWindow::Hide() {
-  if (g_Instance) AssetAddressManager::ReleaseInstance(g_Instance->GetNode());
-}
+void EventSymbolRuleWindow::Hide() { g_Instance.Release(); }
 
 EventSymbolRuleWindow* EventSymbolRuleWindow::Instance() { return g_Instance.Get(); }
 

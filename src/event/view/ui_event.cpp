@@ -86,7 +86,7 @@ EventButtonView& UIEvent::Insert(std::shared_ptr<const Owner> item, std::string 
   const auto earlier = std::ranges::find(m_ItemViews, item.get(), [](const auto* view) { return &view->Item(); });
   if (earlier != m_ItemViews.end()) Remove(**earlier);
 
-  EventButtonView* button = m_Buttons->Add<EventButtonView>(std::move(name), Sized(EventButtonView::kSize), item);
+  EventButtonView* button = m_Buttons->Add<EventButtonView>(std::move(name), Sized(EventButtonView::kTallSize), item);
   button->SetActive(false);
   button->SetIndex(index);
   const auto place = std::ranges::upper_bound(m_ItemViews, index, {}, &EventButtonView::Index);

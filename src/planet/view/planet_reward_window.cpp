@@ -2,16 +2,15 @@
 
 #include "card/model/card_model.h"
 #include "card/view/card_view.h"
-#include "foundation/scene.h"
 #include "planet/model/planet_model.h"
 #include "ui/kit/kit.h"
+#include "ui/windows/sole_bubble.h"
 
 namespace orbit {
 namespace {
 
 const RegisterTemplate<PlanetRewardWindow> kTemplate;
-Ref<PlanetRewardWindow> g_Instance;
-std::optional<Task<Ref<PlanetRewardWindow>>> g_Creation;
+SoleBubble<PlanetRewardWindow> g_Instance;
 
 }  // namespace
 
@@ -35,21 +34,10 @@ void PlanetRewardWindow::Show(Node& target, const PlanetModel& planet) {
 }
 
 Task<> PlanetRewardWindow::Show(Ref<Node> target, std::shared_ptr<const ICard> card) {
-  if (g_Instance || (g_Creation && !g_Creation->IsEnded())) co_return;
-  g_Creation = AssetAddressManager::InstantiateAsync<PlanetRewardWindow>("PlanetRewardWindow", &Scene::RootCanvas());
-  g_Instance = co_await Task(*g_Creation);
-  if (!target) co_return Hide();
-  g_Instance->SetActive(true);
-  g_Instance->Refresh(*target, *card);
-  // The back key can close the window that it points into.
-  Watch(*g_Instance, [target] { return static_cast<bool>(target); }, [](bool isThere) {
-    if (!isThere) Hide();
-  });
+  return g_Instance.Show(target, [=](PlanetRewardWindow& window) { window.Refresh(*target, *card); });
 }
 
-void PlanetRewardWindow::Hide() {
-  if (g_Instance) AssetAddressManager::ReleaseInstance(g_Instance->GetNode());
-}
+void PlanetRewardWindow::Hide() { g_Instance.Release(); }
 
 void PlanetRewardWindow::Refresh(const Node& target, const ICard& card) {
   m_Title->SetText(LocaleManager::Get("UI_TITLE_11124"));

@@ -21,7 +21,7 @@ class ConsumableProductView : public Component {
   void SetEvent(int percent);
   // The line under the name; an empty one is hidden.
   void SetLabel(const std::string& text);
-  void SetIsStrike(bool isStrike) { m_Label->SetActive("Image", isStrike); }
+  void SetIsStrike(bool isStrike);
   const Signal<>& OnPurchase() const { return m_Purchase->OnClick(); }
 
  private:

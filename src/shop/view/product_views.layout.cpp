@@ -25,9 +25,9 @@ void ConsumableProductView::Build() {
 
   Node& line = tile.AddChild("Label", AcrossTop(284, 42, 20));
   kit::Text(line, "Label", kit::Small.Colored(kit::Leaf));
-  Image* strike = Tagged(kit::Picture(line, "Image", "ui/white", Sized({130, 5}), kit::Cherry));
+  Image* strike = Tagged(kit::Picture(line, "Image", "ui/white", Sized({100, 4}), kit::Cherry));
   strike->SetStretched(true);
-  strike->GetNode().SetAngle(7);
+  strike->GetNode().SetAngle(12);
   m_Label = line.Attach<ComponentGroup>();
 
   m_Purchase = kit::Button(tile, "Purchase", kit::Green, AcrossBottom(78, 100, 24));
@@ -35,6 +35,11 @@ void ConsumableProductView::Build() {
   m_Best = AddSticker(tile, "Best", kit::Gold, kTopLeft);
   m_Hot = AddSticker(tile, "Hot", kit::Red, kTopLeft);
   m_Event = AddSticker(tile, "Event", kit::Blue, kTopRight);
+}
+
+void ConsumableProductView::SetIsStrike(bool isStrike) {
+  m_Label->SetActive("Image", isStrike);
+  m_Label->GetItem<Label>("Label")->SetStyle(isStrike ? kit::Hint : kit::Small.Colored(kit::Leaf));
 }
 
 void SpecialProductView::Build() {

@@ -3,6 +3,7 @@
 #include "account/model/user_command.h"
 #include "shop/model/advert_manager.h"
 #include "shop/view/watch_advert.h"
+#include "slot/model/machine_manager.h"
 #include "ui/kit/kit.h"
 
 namespace orbit {
@@ -20,6 +21,8 @@ void UIAdvertisement::Build() {
 
 void UIAdvertisement::Start() {
   OnTap(m_Button, *this, [] {
+    // A claim in the middle of a spin would put the spins that it wins on the counter twice.
+    if (!MachineManager::Instance().IsValid()) return;
     const auto claim = [] { WhileBusy(UserCommand::ReceiveSpinAd()); };
     if (!WatchAdvert(eAdType::AdType2, {Forever(), claim})) AdvertManager::Instance().RefreshAd();
   });

@@ -1,8 +1,8 @@
 #include "slot/view/reward_list_window.h"
 
-#include "foundation/scene.h"
 #include "slot/view/reward_row.h"
 #include "ui/kit/kit.h"
+#include "ui/windows/sole_bubble.h"
 
 namespace orbit {
 namespace {
@@ -13,26 +13,20 @@ constexpr float kPadding = 28;
 constexpr float kScreenMargin = 12;
 constexpr float kTailMargin = 60;
 
-Ref<RewardListWindow> g_Instance;
-std::optional<Task<Ref<RewardListWindow>>> g_Creation;
+SoleBubble<RewardListWindow> g_Instance;
 
 const RegisterTemplate<RewardListWindow> kTemplate;
 
 }  // namespace
 
 Task<> RewardListWindow::Show(RewardList list, Ref<Node> target) {
-  if (g_Instance || (g_Creation && !g_Creation->IsEnded())) co_return;
-  g_Creation = AssetAddressManager::InstantiateAsync<RewardListWindow>("RewardListWindow", &Scene::RootCanvas());
-  g_Instance = co_await Task(*g_Creation);
-  if (!target) co_return Hide();
-  g_Instance->SetActive(true);
-  g_Instance->Refresh(list);
-  g_Instance->SetPosition(*target);
+  return g_Instance.Show(target, [=](RewardListWindow& window) {
+    window.Refresh(list);
+    window.SetPosition(*target);
+  });
 }
 
-void RewardListWindow::Hide() {
-  if (g_Instance) AssetAddressManager::ReleaseInstance(g_Instance->GetNode());
-}
+void RewardListWindow::Hide() { g_Instance.Release(); }
 
 RewardListWindow* RewardListWindow::Instance() { return g_Instance.Get(); }
 

@@ -1,7 +1,7 @@
 #include "ui/windows/speech_bubble.h"
 
 #include "engine/ui/layout.h"
-#include "foundation/scene.h"
+#include "ui/windows/sole_bubble.h"
 
 namespace orbit {
 namespace {
@@ -9,18 +9,12 @@ namespace {
 constexpr float kScreenMargin = 12;
 constexpr float kTailMargin = 60;
 
-Ref<SpeechBubble> g_Instance;
-std::optional<Task<Ref<SpeechBubble>>> g_Creation;
+SoleBubble<SpeechBubble> g_Instance;
 
 }  // namespace
 
 Task<> SpeechBubble::Show(std::string text, Ref<Node> target, SpeechBubbleType type, int seconds) {
-  if (g_Instance || (g_Creation && !g_Creation->IsEnded())) co_return;
-  g_Creation = AssetAddressManager::InstantiateAsync<SpeechBubble>("SpeechBubble", &Scene::RootCanvas());
-  g_Instance = co_await Task(*g_Creation);
-  if (!target) co_return g_Instance->RewindAction();
-  g_Instance->SetActive(true);
-  g_Instance->Refresh(text, *target, type, seconds);
+  return g_Instance.Show(target, [=](SpeechBubble& bubble) { bubble.Refresh(text, *target, type, seconds); });
 }
 
 void SpeechBubble::Hide() {
@@ -47,8 +41,8 @@ void SpeechBubble::Refresh(std::string text, const Node& target, SpeechBubbleTyp
   // The body stays on the screen, and the tail goes on pointing at the target.
   const Rect screen = GetNode().WorldBounds(), bounds = target.WorldBounds();
   const float left = bounds.Center().x - m_Layout->GetPlacement().Pivot.x * width;
-  const float shift = std::max(screen.Min.x + kScreenMargin - left, 0.f) -
-                      std::max(left + width + kScreenMargin - screen.Max.x, 0.f);
+  const float shift =
+      std::max(screen.Min.x + kScreenMargin - left, 0.f) - std::max(left + width + kScreenMargin - screen.Max.x, 0.f);
   const float reach = std::max(width / 2 - kTailMargin, 0.f);
   m_Layout->SetWorldPosition({bounds.Center().x + shift, bounds.Max.y});
   m_Edge->GetNode().SetX(std::clamp(0.35f * width * side - shift, -reach, reach));
