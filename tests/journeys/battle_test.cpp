@@ -1,7 +1,9 @@
 // Attacks and raids, played by taps from the spin that wins them.
+#include "app/services/game_manager.h"
 #include "battle/model/attack_manager.h"
 #include "battle/model/raid_manager.h"
 #include "foundation/format.h"
+#include "platform/standin/standins.h"
 #include "support/journey.h"
 
 namespace orbit {
@@ -157,6 +159,30 @@ TEST_F(Battle, AFriendCanBeAttacked) {
   Tap("AttackPanel/RegionView");
   Tap("AttackResult/Confirm");
   ExpectTheMachineIsFree();
+}
+
+TEST_F(Battle, AFacebookPlayerCanBragOfEitherResult) {
+  Enter({.Level = 5, .Facebook = true});
+  GameManager::Instance().SetPlatformType(PlatformType::FACEBOOK);
+  const auto brag = [this](const std::string& box) {
+    WaitFor(box);
+    Wait(1);
+    Shot("brag_" + box);
+    Tap(box + "/Brag");
+    // The first time, the player is also asked to log in.
+    for (Wait(0.5); Sees("SandboxDialog"); Wait(0.5)) Tap("SandboxDialog/Confirm");
+    Tap(box + "/Confirm");
+    WaitForIdle();
+  };
+
+  Win("attack", "AttackPanel");
+  Tap("AttackPanel/RegionView");
+  brag("AttackResult");
+  Server().NextRaid({Hole::SmallCoins, Hole::LargeCoins, Hole::SmallCoins});
+  Win("raid", "RaidPanel");
+  for (const int spot : {0, 1, 2}) Dig(spot);
+  brag("RaidResult");
+  EXPECT_THAT(Standins::Get().Facebook.SharedLinks, ElementsAre(HasSubstr("attack"), HasSubstr("raid")));
 }
 
 TEST_F(Battle, APerfectRaidAddsUpItsDigsAndTheBoardMovesOnToTheNextTarget) {

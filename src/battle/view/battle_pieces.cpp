@@ -43,7 +43,7 @@ ComponentGroup* AddBetBadge(Node& parent, const Placement& placement) {
 ComponentGroup* AddResultTitle(Node& parent, std::string name, const ButtonSettings& tone, Color light) {
   Node& title = parent.AddChild(std::move(name), AtTop(210, {820, 170}));
   kit::Rays(title, Sized({900, 900}), light);
-  kit::Plate(title, "Plate", tone, Stretched());
+  kit::Plate(title, "Plate", tone, Stretched())->GetItem<Label>("Label")->SetStyle(kit::Huge.Sized(92));
   title.Attach<PopInOnStart>();
   return title.Attach<ComponentGroup>();
 }

@@ -24,7 +24,8 @@ void RaidState::Build() {
   Node& digs = kit::Row(bar, "Images", AtRight(200, {350, 110}, 8), 6);
   for (int index = 0; index < RaidManager::kDigCount; ++index) {
     Image* socket = kit::Picture(digs, "Socket", "ui/circle", Sized({108, 108}), kit::Ink.WithAlpha(0.55f));
-    m_Images.push_back(kit::Picture(socket->GetNode(), std::to_string(index), "icon/pickaxe", Inset(6)));
+    m_Images.push_back(kit::Picture(socket->GetNode(), std::to_string(index), "ui/circle", Inset(5), kit::Sun));
+    kit::Picture(m_Images.back()->GetNode(), "Pickaxe", "battle/pickaxe", Inset(4));
   }
   m_Badge = AddBetBadge(bar, Anchored(kTopRight, {-70, -4}, {150, 92}));
 }
@@ -33,7 +34,10 @@ void RaidResult::Build() {
   m_Title = AddResultTitle(GetNode(), "Title", kit::Gold, kit::Sun);
   ParticleSettings confetti = kit::Confetti();
   confetti.PlayOnEnable = true;
-  m_Title->GetNode().Add<ParticleSystem>("Confetti", Centered({0, -600}, {600, 0}), confetti);
+  m_Title->GetNode()
+      .Add<ParticleSystem>("Confetti", Centered({0, -600}, {600, 0}), confetti)
+      ->GetNode()
+      .SetSiblingIndex(0);
 
   Node& buttons = kit::Row(GetNode(), "Buttons", AcrossBottom(120, 136), 30);
   m_Brag = kit::Button(buttons, "Brag", kit::Blue, Sized({400, 136}));

@@ -27,7 +27,7 @@ void RocketView::Build() {
   const Placement nozzle = Centered({0, -150}, {20, 0});
   m_Particle = &body.Add<ParticleSystem>("Particle", nozzle, Exhaust("ui/smoke", 14, {70, 110}))->GetNode();
 
-  ParticleSettings trail = Exhaust("ui/smoke", 70, {70, 130});
+  ParticleSettings trail = Exhaust("ui/smoke", 120, {150, 220});
   trail.Colors = {kit::Sun, kit::Rose, kWhite};
   trail.Speed = {0, 60};
   trail.Space = SimulationSpace::World;

@@ -3,6 +3,7 @@
 #include "battle/view/raid_target_board.h"
 #include "slot/view/bet_views.h"
 #include "slot/view/machine.h"
+#include "slot/view/marquee.h"
 #include "slot/view/result_effects.h"
 #include "slot/view/spin_button.h"
 #include "slot/view/spin_gauge.h"
@@ -28,6 +29,7 @@ void MainPanel::Build() {
   m_Machine = cabinet.Add<Machine>("Machine", Centered({0, 2}, {908, 604}));
   Node& display = kit::Picture(cabinet, "Display", "ui/well_gold", AtTop(72, {644, 92}))->GetNode();
   m_Result = kit::Text(display, "Result", kit::Prize, Stretched({36, 0, 36, 0}));
+  display.Add<Marquee>("Marquee", Stretched(), m_Result);
   m_Bet = cabinet.Add<SpinGauge>("Bet", AtBottom(86, {540, 66}, -80));
   m_BetBoard = cabinet.Add<UIBetBoard>("BetBoard", AtBottom(88, {236, 96}, 324));
   cabinet.Add<BetToast>("BetToast", Centered({0, 204}, {560, 110}));
