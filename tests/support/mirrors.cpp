@@ -30,7 +30,7 @@ void ExpectSamePlayer(const State& state) {
       (State{me.UserId(), me.UserName(), me.Level(), me.Coin(), me.Star(), me.Spin(), me.Shield()}),
       (State{user["uno"], user["name"], user["level"], user["coin"], user["star"], user["spin"], user["shield"]}));
   // While the spins are full, the server's refill start moves on with its clock.
-  EXPECT_NEAR(me.SpinRechargeTime() + 32400, user["spinRechargeStart"].get<double>(), 2);
+  if (me.Spin() < me.MaxSpin()) EXPECT_NEAR(me.SpinRechargeTime() + 32400, user["spinRechargeStart"].get<double>(), 2);
   EXPECT_EQ(me.SpinAdCount(), state.at("adSpin").at("count"));
   EXPECT_EQ(RaidManager::Instance().Target()->UserId(), state.at("raidTarget").at("user").at("uno"));
   ExpectSamePlanet(*RaidManager::Instance().Target()->Planet(), state["raidTarget"].at("plntPart"));
@@ -57,7 +57,7 @@ void ExpectSamePlanets(const State& state) {
 }
 
 void ExpectSameCards(const State& state) {
-  State cards;
+  State cards = State::array();
   for (const auto& card : CardManager::Instance().Items()) {
     if (card->IsHad()) cards.push_back({{"cid", card->Id()}, {"amount", card->Amount()}});
   }

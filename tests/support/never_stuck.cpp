@@ -18,8 +18,9 @@ constexpr double kLongestWait = 40;  // Two time-outs, one after the other, and 
 }  // namespace
 
 void NeverStuck::AllowFailedRequests() {
-  for (const char* text : {"No connection", "Timed out", "HTTP 500", "Connection reset", "is not a JSON object",
-                           "The server answered with error", "\" is missing", "FacebookAuthCallback canceled"}) {
+  for (const char* text :
+       {"No connection", "Timed out", "HTTP 500", "Connection reset", "is not a JSON object",
+        "The server answered with error", "\" is missing", "is not a list", "FacebookAuthCallback canceled"}) {
     AllowErrors(text);
   }
 }
@@ -34,25 +35,24 @@ void NeverStuck::TakeAStepBack(int attempt) {
     }
     Wait(0.1);
   }
-  const bool isOnTitle = Sight::SceneName() != "GameScene";
+  if (TapIfThere("GuestPopup/Guest") || TapIfThere("TitleScene/GUEST")) return;
   if (PanelManager::Focused()) {
     // A window that refuses the back key has a button that leads on.
-    const std::vector<std::string> buttons = Sight::Buttons();
-    const auto spot = buttons.empty() ? std::nullopt : Sight::Reach(buttons[attempt / 3 % buttons.size()]);
-    if (Sees("GuestPopup")) return Drive().SignIn();
-    attempt % 3 == 2 && spot ? Drive().Drag(spot->Position, spot->Position) : Back();
-  } else if (isOnTitle) {
-    Drive().SignIn();
-  } else if (Sees("MenuWindowView")) {
-    Drive().Drag({-500, 0}, {-500, 0});
-  } else if (MachineManager::Instance().IsHold()) {
-    MachineManager::Instance().IsValid();
-  } else if (const MenuType layer = LayoutTransition::Current().Layer(); layer != MenuType::MAIN) {
-    layer == MenuType::PLANET ? Drive().SwipeDown() : Drive().SwipeUp();
-    if (LayoutTransition::Current().Layer() == layer) Drive().Drag({0, 300}, {0, 300});
-  } else if (Sees("Blocker")) {
-    Drive().Drag({0, 300}, {0, 300});
+    const std::vector<Sight::Spot> spots = Sight::Spots();
+    return attempt % 3 == 2 && !spots.empty() ? TapAt(spots[attempt / 3 % spots.size()].Position) : Back();
   }
+  if (Sight::SceneName() != "GameScene" || TapIfThere("MenuWindowView/Close") || TapIfThere("Blocker")) return;
+  if (const MenuType layer = LayoutTransition::Current().Layer(); layer != MenuType::MAIN) {
+    layer == MenuType::PLANET ? Drive().SwipeDown() : Drive().SwipeUp();
+  } else if (MachineManager::Instance().IsHold()) {
+    TapIfThere("SpinButton");
+  }
+}
+
+bool NeverStuck::TapIfThere(std::string_view target) {
+  const std::optional<Sight::Spot> spot = Sight::Reach(target);
+  if (spot) TapAt(spot->Position);
+  return spot.has_value();
 }
 
 void NeverStuck::ReturnToTheMachine() {

@@ -20,6 +20,9 @@ class NeverStuck : public Journey {
  private:
   void ReturnToTheMachine();
   void TakeAStepBack(int attempt);
+  // Neither waits: the screen may change at any moment.
+  bool TapIfThere(std::string_view target);
+  void TapAt(Vec2 point) { Drive().Drag(point, point); }
 };
 
 }  // namespace orbit

@@ -9,6 +9,7 @@ constexpr char kMenu[] = "UIMenu/Button";
 constexpr char kAgree[] = "SandboxDialog/Confirm";
 constexpr char kOk[] = "SystemPopup/Confirm";
 constexpr int64_t kRich = 2'000'000'000;
+const sandbox::Planet kOneGradeShort{{1, {5}}, {2, {5}}, {3, {5}}, {4, {5}}, {5, {4}}};
 
 auto SpinsTo(const char* result) {
   return [result](Sandbox& server) { server.NextSpin(result); };
@@ -91,6 +92,22 @@ const std::vector<Errand>& Tour() {
        {"UICoin", "TabView/2", "CardPackShopCellView/ProductViews/3/Info", "CardPackInfoPopup/Purchase", "wait",
         "CardPackOpenPanel/Touch", "wait"},
        {1904}},
+      {"Building",
+       {.Level = 4, .Coins = kRich, .Parts = {{1, {5}}, {2, {2}}, {4, {2, true}}}},
+       {"UIMainLeft/Planet", "Slots/2/Button", "Cells/2/Button", "PlanetUpgradePopup/Blocker", "UILaboratory/Button",
+        "LaboratoryPopup/4/Repair", "UIGalaxy/Button", "back", kMenu, "MinionMenuItem"},
+       {1201, 1202}},
+      {"NoCoins", {.Level = 2, .Coins = 10}, {"UIMainLeft/Planet", "Slots/1/Button", "Cells/1/Button"}},
+      {"Completion",
+       {.Level = 1, .Coins = kRich, .Parts = kOneGradeShort},
+       {"UIMainLeft/Planet", "Slots/5/Button", "Cells/5/Button", "wait", "PlanetCompletePanel/Next", "wait", "wait",
+        "PlanetRewardPanel/Touch", "wait"},
+       {1203}},
+      {"SpecialPlanet",
+       {.Level = 5, .Coins = kRich, .SpecialPlanets = {{10001, kOneGradeShort}}},
+       {kMenu, "SpecialPlanetMenuItem", "UISpecialGalaxy/Button", "back", "Slots/5/Button", "Cells/5/Button", "wait",
+        "PlanetCompletePanel/Next", "wait"},
+       {1201, 1203}},
   };
   return errands;
 }
