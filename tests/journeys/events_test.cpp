@@ -7,7 +7,6 @@
 #include "event/view/event_reward_panel.h"
 #include "event/view/ui_event.h"
 #include "foundation/scene.h"
-#include "planet/model/planet_command.h"
 #include "slot/model/user_manager.h"
 #include "slot/view/machine.h"
 #include "support/journey.h"
@@ -57,8 +56,8 @@ class Events : public Journey {
     };
   }
 
-  void Buy(const std::string& popup) {
-    Tap(popup + "/Button");
+  void Buy(std::string_view button) {
+    Tap(button);
     Tap("SandboxDialog/Confirm");
     Tap("SystemPopup/Confirm");
   }
@@ -375,7 +374,7 @@ TEST_F(Events, TheRacesResultFollowsTheNextSpinOnceAndOpensItsPack) {
 
 TEST_F(Events, ThePlanetMasterLeadsToThePlanetAndPaysForItAndTheNextLevelBringsAnOffer) {
   EnableEvents({PlanetMaster, RandomPackage});
-  Enter({.Level = 3, .Spins = 60, .Parts = {{1, {5}}, {2, {5}}, {3, {5}}, {4, {5}}, {5, {5}}}});
+  Enter({.Level = 3, .Coins = 900'000'000, .Spins = 60, .Parts = {{1, {5}}, {2, {5}}, {3, {5}}, {4, {5}}, {5, {4}}}});
   EXPECT_THAT(ButtonsOf("RightEvents"), IsEmpty());
   Tap("PLANET_MASTER");
   WaitForText("Guide", "Complete planet 3 to win!");
@@ -383,9 +382,10 @@ TEST_F(Events, ThePlanetMasterLeadsToThePlanetAndPaysForItAndTheNextLevelBringsA
   WaitForIdle();
   EXPECT_EQ(LayoutTransition::Current().Layer(), MenuType::PLANET);
 
-  PlanetCommand::Complete(3);
-  Wait(1);
-  EventRewardPanel::ShowPlanetMaster(false);
+  for (const char* step : {"Slots/5/Button", "Cells/5/Button", "PlanetCompletePanel/Next", "PlanetRewardPanel/Touch"}) {
+    Tap(step);
+  }
+  OpenThePack();
   WaitForText("EventRewardPanel/RewardViews", "15");
   Look("planet_master_reward");
   EXPECT_THAT(TextsOf("EventRewardPanel"), Contains("You completed planet 3!"));
@@ -393,20 +393,23 @@ TEST_F(Events, ThePlanetMasterLeadsToThePlanetAndPaysForItAndTheNextLevelBringsA
   EXPECT_EQ(Spins(), ServerState()["user"]["spin"].get<int>());
   EXPECT_TRUE(EventRewardPanel::ShowPlanetMaster(false).IsEnded());
 
-  UserManager::Instance().Levelup();
+  Tap("ContentUnlockPopup/Confirm");
   Tap("PLANET_MASTER");
   WaitForText("Guide", "Complete planet 4 to win!");
   EXPECT_THAT(ButtonsOf("RightEvents"), ElementsAre(testing::StartsWith("rp_")));
 }
 
-TEST_F(Events, TheShopBonusLeadsToTheShopAndHidesItsBandWithoutASale) {
+TEST_F(Events, TheShopBonusLeadsToASaleThatPaysAndHidesItsBandWithoutASale) {
   EnableEvents({ShopBonus});
-  Enter({.Level = 3});
+  Enter({.Level = 3, .Spins = 60});
   Tap("SHOP_BONUS");
   WaitForText("Band", "Get 150% for the same price!");
   Tap("EventShopBonusPopup/Button");
   Wait(1);
   EXPECT_THAT(Windows(), ElementsAre("ShopPanel"));
+  Buy("ConsumableShopCellView/ProductViews/2/Purchase");
+  EXPECT_EQ(Spins(), 330);
+  WaitUntilGone("SystemPopup");
   Back();
 
   AssetDataManager::LoadJson<ProductData>("[]");
@@ -422,10 +425,10 @@ TEST_F(Events, APackageCountsItsPurchasesAndGoesWhenSoldOut) {
   Tap("PACKAGE");
   WaitForText("Limit", "0/2 bought");
   EXPECT_EQ(TextOf("EventNormalPackagePopup/Price"), "$1.99");
-  Buy("EventNormalPackagePopup");
+  Buy("EventNormalPackagePopup/Button");
   OpenThePack();
   EXPECT_EQ(TextOf("Limit"), "1/2 bought");
-  Buy("EventNormalPackagePopup");
+  Buy("EventNormalPackagePopup/Button");
   OpenThePack();
   WaitForIdle();
   EXPECT_EQ(Spins(), 300);
@@ -433,12 +436,15 @@ TEST_F(Events, APackageCountsItsPurchasesAndGoesWhenSoldOut) {
 }
 
 TEST_F(Events, EachRandomOfferHasItsOwnButtonUntilItIsBoughtOrRunsOut) {
-  EnableEvents({RandomPackage});
+  Schedule(RandomPackage, 500, 20000);
   Rewrite(1001, [this](Json& result) {
+    result["shop"]["random"]["id"] = 901;
     result["shop"]["random"]["pkg"] = {{"rp_coins", m_Options.StartTime + 1000},
                                        {"rp_spins", m_Options.StartTime + 9000}};
   });
   Enter({.Level = 4, .Spins = 60});
+  EXPECT_THAT(ButtonsOf("RightEvents"), IsEmpty());
+  Skip(500);
   EXPECT_THAT(ButtonsOf("RightEvents"), ElementsAre("rp_coins", "rp_spins"));
   Tap("rp_coins");
   Look("random_offer");
@@ -447,7 +453,7 @@ TEST_F(Events, EachRandomOfferHasItsOwnButtonUntilItIsBoughtOrRunsOut) {
   EXPECT_THAT(ButtonsOf("RightEvents"), ElementsAre("rp_spins"));
 
   Tap("rp_spins");
-  Buy("EventRandomPackagePopup");
+  Buy("EventRandomPackagePopup/Button");
   WaitForIdle();
   EXPECT_EQ(Spins(), 360);
   EXPECT_THAT(ButtonsOf("RightEvents"), IsEmpty());

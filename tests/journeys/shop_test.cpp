@@ -105,7 +105,7 @@ TEST_F(Shop, WithoutAStoreOnlyWhatCoinsBuyIsOnSale) {
   OpenFromMenu("ShopMenuItem");
   Wait(0.5);
   Shot("shop_without_store");
-  EXPECT_FALSE(Sees("ShopPanel/Purchase"));
+  EXPECT_THAT(TextsOf("ConsumableShopCellView"), ElementsAre("Spins", "Nothing is on sale right now."));
   Tap("TabView/2");
   Wait(0.6);
   Shot("shop_packs");

@@ -7,19 +7,19 @@ namespace orbit {
 void CardPackProductView::Build() {
   Node& tile = GetNode();
   tile.Attach<Image>("ui/tile_violet");
-  kit::Rays(tile, AtTop(220, {440, 440}), kit::Lilac);
-  m_RewardView = tile.Add<RewardView>("RewardView", AtTop(260, {280, 280}));
+  kit::Rays(tile, AtTop(210, {420, 420}), kit::Lilac);
+  m_RewardView = tile.Add<RewardView>("RewardView", AtTop(246, {280, 280}));
   m_RewardView->GetNode().SetScale(1.45f);
   // Small enough for the longest name, so that all four are alike.
   m_RewardView->GetNode().GetAll<Label>().front()->SetFontSize(40);
   m_Label = kit::Text(tile, "Label", kit::Prize, AtTop(70, {130, 80}, 156));
   m_Info = kit::IconButton(tile, "Info", "ui/info", Anchored(kTopLeft, {62, -58}, {76, 80}));
-  m_Purchase = kit::Button(tile, "Purchase", kit::Green, "icon/coin", AcrossBottom(100, 130, 30));
+  m_Purchase = kit::Button(tile, "Purchase", kit::Green, "icon/coin", AcrossBottom(94, 124, 30));
 }
 
 void CardPackShopCellView::Build() {
   // Higher than the shelf: as the last section, this one fills the whole view.
-  const GridOptions grid{.Columns = 2, .Cell = {468, 670}, .Spacing = {14, 14}};
+  const GridOptions grid{.Columns = 2, .Cell = {468, 636}, .Spacing = {14, 14}};
   Node& products = BuildSection(kit::Red).Add<Grid>("ProductViews", Stretched(), grid)->GetNode();
   for (int index = 0; index < 4; ++index) {
     m_ProductViews.push_back(products.Add<CardPackProductView>(std::to_string(index), Sized(grid.Cell)));

@@ -16,6 +16,9 @@ class ShopCellView : public CellView {
   // Makes the board and its title plate. Returns the shelf for the products, 960 x 890.
   Node& BuildSection(const ButtonSettings& tone);
 
+  // Says that the section has no products: the store may have failed to start.
+  void ShowEmptyNotice();
+
   // The products of that type that the player's level is offered, in their order.
   template <class T>
   static std::vector<std::shared_ptr<T>> OnOffer(ProductViewType type) {

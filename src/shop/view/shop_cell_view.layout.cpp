@@ -10,6 +10,12 @@ Node& ShopCellView::BuildSection(const ButtonSettings& tone) {
   return board.AddChild("Shelf", Centered({0, -26}, {960, 890}));
 }
 
+void ShopCellView::ShowEmptyNotice() {
+  Label* notice = kit::Notice(GetNode(), "Message", "icon/shop");
+  notice->SetStyle(kit::Body.Wrapped());
+  notice->SetText(LocaleManager::Get("UI_DESC_SHOP_EMPTY"));
+}
+
 void LockedShopCellView::Build() {
   Node& shelf = BuildSection(kit::Grey);
   kit::Rays(shelf, Centered({0, 90}, {720, 720}), kit::Purple);

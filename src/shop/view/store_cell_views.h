@@ -27,6 +27,7 @@ class StoreCellView : public ShopCellView {
 
  private:
   void Awake() final {
+    if (m_Items.empty()) ShowEmptyNotice();
     for (size_t index = 0; index < m_ProductViews.size() && index < m_Items.size(); ++index) {
       m_ProductViews[index]->OnPurchase().Subscribe(*this, [product = m_Items[index]] {
         PlayButtonSound();
