@@ -1,6 +1,8 @@
 #include "app/services/locale_manager.h"
 #include "foundation/format.h"
 #include "planet/model/planet_manager.h"
+#include "planet/model/special_planet_manager.h"
+#include "planet/view/planet_object.h"
 #include "slot/model/user_manager.h"
 #include "support/journey.h"
 #include "ui/transitions/layout_transition.h"
@@ -120,6 +122,7 @@ TEST_F(Planets, ThePlanetMasterPaysOnTheRoadAndTheFifthLevelBringsASpecialPlanet
   Collect("PlanetRewardPanel");
   WaitForIdle();
   ExpectCountersToMatchTheServer();
+  EXPECT_TRUE(CanTap("PLANET_MASTER"));
   GoTo("SpecialPlanetMenuItem");
   EXPECT_TRUE(CanTap("SpecialPlanetPanel/Slots/1/Button"));
 }
@@ -148,6 +151,16 @@ TEST_F(Planets, ABrokenPartIsRepairedAtHalfPriceAndAFailedCommandChangesNothing)
   EXPECT_EQ(UserManager::Instance().Coin(), 1'284'500 - price / 2);
 }
 
+TEST_F(Planets, ASlotStopsLookingReadyWhenItsNextGradeIsTooDear) {
+  Enter({.Level = 4, .Coins = kRich, .Parts = kHalfBuilt});
+  Server().Arrange(Player(), {.Coins = 2 * Part(3).UpgradePrice()});
+  GoTo("PlanetMenuItem");
+  EXPECT_TRUE(Sees("Slots/3/Ready"));
+  Upgrade(3);
+  WaitForText("Slots/3", "4");
+  EXPECT_FALSE(Sees("Slots/3/Ready"));
+}
+
 TEST_F(Planets, TooFewCoinsOpenTheOfferAndSendNothing) {
   Enter({.Level = 4, .Coins = 10, .Parts = kHalfBuilt});
   GoTo("PlanetMenuItem");
@@ -169,9 +182,10 @@ TEST_F(Planets, TooFewCoinsOpenTheOfferAndSendNothing) {
 }
 
 TEST_F(Planets, TheLaboratoryCanFinishAPlanetAndTheLastOneEndsTheChain) {
-  Enter({.Level = 14, .Coins = kRich, .Parts = kOneGradeShort, .Facebook = true});
+  Enter({.Level = 14, .Coins = kRich, .Parts = kOneGradeShort});
   GoTo("PlanetMenuItem");
-  Tap("UILaboratory/Button");
+  Tap("Slots/5/Button");
+  Tap("Slots/Laboratory");
   Tap("LaboratoryPopup/5/Upgrade");
   Tap("PlanetCompletePanel/Next");
   WaitFor("GalaxyPanel");
@@ -181,6 +195,7 @@ TEST_F(Planets, TheLaboratoryCanFinishAPlanetAndTheLastOneEndsTheChain) {
   Tap("SystemPopup/Confirm");
   WaitForIdle();
   EXPECT_THAT(Sent(1203), IsEmpty());
+  EXPECT_FALSE(Sees("PlanetUpgradePopup"));
   ExpectCountersToMatchTheServer();
   Tap("PlanetPanel/UIPlanetLeft/Button");
   WaitForIdle();
@@ -210,6 +225,7 @@ TEST_F(Planets, ACompletionCutOffByARestartResumesAndTheRestOfTheEntryFollows) {
   ExpectCountersToMatchTheServer();
   EXPECT_EQ(UserManager::Instance().Level(), 3);
   Tap("BetBoard/Button");
+  WaitFor("BetToast");
   Tap("SpinButton");
   WaitForIdle();
   EXPECT_EQ(Sent(9001).at(0)["bet"], 2);
@@ -247,6 +263,16 @@ TEST_F(Planets, ASpecialPlanetIsBoughtSelectedBuiltAndCompleted) {
   Look("special_complete");
 }
 
+TEST_F(Planets, ASpecialPlanetFoundBuiltWithoutItsCardCanBeCompleted) {
+  sandbox::Planet built = kOneGradeShort;
+  built[5].Grade = 5;
+  Enter({.Level = 5, .SpecialPlanets = {{10001, built}}});
+  GoTo("SpecialPlanetMenuItem");
+  Tap("SpecialPlanetPanel/Complete");
+  Collect("SpecialPlanetRewardPanel");
+  EXPECT_THAT(ServerState()["card"], SizeIs(1));
+}
+
 TEST_F(Planets, ASpecialPlanetThatPaysNoCardSkipsTheCardPanel) {
   Enter({.Level = 5, .Coins = kRich, .SpecialPlanets = {{10001, kOneGradeShort}}});
   Drive().Network().Rewrites = [](const SandboxTransport::Exchange& exchange, Json& reply) {
@@ -278,6 +304,19 @@ TEST_F(Planets, ASaleCountsDownInTotalHoursAndThenBecomesALockedPlanet) {
   Wait(2);
   EXPECT_FALSE(Sees("SpecialGalaxyEventCellView"));
   EXPECT_TRUE(CanTap("SpecialGalaxyPanel/0/Purchase"));
+}
+
+TEST_F(Planets, TheLaterOfTwoLoadsIsTheOneShown) {
+  Enter({.Level = 5, .Parts = kOneGradeShort});
+  GoTo("PlanetMenuItem");
+  PlanetObject& globe = View<PlanetObject>("PlanetPanel/PlanetObject");
+  globe.Load(SpecialPlanetManager::Instance().Planet(), true);
+  globe.Load(PlanetManager::Instance().Planet(), true);
+  globe.Load(nullptr, true);
+  Wait(1);
+  EXPECT_THAT(Sight::Find("PlanetPanel/PlanetObject/Globe"), SizeIs(1));
+  EXPECT_TRUE(Sees("PlanetPanel/PlanetPartBuildingView/Picture"));
+  EXPECT_FALSE(Sees("PlanetPanel/PlanetPartCharacterView/Picture"));
 }
 
 TEST_F(Planets, LockedMenuEntriesNameTheirLevelAndOpenNothing) {

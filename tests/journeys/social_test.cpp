@@ -116,6 +116,7 @@ TEST_F(Friends, ARankingRowOpensThatPlayersPlanetAndTheBoardComesBack) {
   for (const char* target : {"Scroller/1", "SystemPopup/Confirm", "Scroller/1"}) Tap(target);
   WaitFor("UserPlanetPanel");
   Wait(0.5);
+  Shot("user_planet");
   EXPECT_THAT(TextsOf("UserPlanetPanel"), testing::Contains(HasSubstr(name)));
   Back();
   EXPECT_EQ(TextOf("Scroller/1/UserName"), name);

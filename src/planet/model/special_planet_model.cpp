@@ -23,7 +23,9 @@ SpecialPlanetModel::SpecialPlanetModel(Row<PlanetData> data) : m_ActiveTime(data
 }
 
 bool SpecialPlanetModel::IsRewardDue() const {
-  return !IsLocked() && IsCompleted() && CardCopies() < CacheManager::Instance().GetInt(RewardDueKey(Id()), 0);
+  // With nothing stored it was built out of this device's sight, and only the card tells.
+  const int copiesWhenPaid = CacheManager::Instance().GetInt(RewardDueKey(Id()), Card() ? 1 : 0);
+  return !IsLocked() && IsCompleted() && CardCopies() < copiesWhenPaid;
 }
 
 void SpecialPlanetModel::SetIsRewardDue(bool isDue) {

@@ -17,7 +17,8 @@ void UIPlanetPart::Build() {
   m_Tray = &kit::Picture(GetNode(), "Slots", "ui/frame", AtBottom(182, {1056, 324}))->GetNode();
   m_CompleteEffect = &kit::Rays(*m_Tray, Sized({460, 460}));
   for (int i = 0; i < kPartCount; ++i) {
-    m_Slots.push_back(m_Tray->Add<PlanetPartStateView>(std::to_string(i + 1), Centered({PartColumnX(i), 38}, {184, 184})));
+    m_Slots.push_back(
+        m_Tray->Add<PlanetPartStateView>(std::to_string(i + 1), Centered({PartColumnX(i), 38}, {184, 184})));
   }
   m_Laboratory = kit::IconButton(*m_Tray, "Laboratory", "ui/info", AtTop(-4, {62, 66}));
   m_CompleteParticle = m_Tray->Add<ParticleManager>("CompleteParticle", Sized({0, 0}), kit::Sparks());
@@ -71,6 +72,8 @@ void UIPlanetPart::Bind(PlanetPartStateView& slot, std::shared_ptr<PlanetPartMod
   Watch(owner, [part] { return part->IsRepaired(); }, [&slot](bool isBroken) { slot.SetIsRepaired(isBroken); });
   Watch(owner, [part] { return part->IsCompleted(); }, [&slot](bool isBuilt) { slot.SetIsCompleted(isBuilt); });
   Watch(owner, [part] { return part->PlanetId(); }, [&slot](int id) { slot.LoadIcon(id); });
+  // A reply moves the coins before the part, so the coin signal alone would judge by the last grade's price.
+  Watch(owner, [part] { return part->Price(); }, showReady);
   UserManager::Instance().OnCoinChanged().Subscribe(owner, showReady);
 }
 
@@ -95,6 +98,10 @@ Task<> UIPlanetPart::EndCompletion() {
   m_Completed.Emit();
 }
 
-void UIPlanetPart::Laboratory() { LaboratoryPopup::Show(m_Planet); }
+void UIPlanetPart::Laboratory() {
+  // Its prices would be out of date after an upgrade there.
+  m_Popup->Close();
+  LaboratoryPopup::Show(m_Planet);
+}
 
 }  // namespace orbit
