@@ -144,6 +144,22 @@ TEST_F(Battle, RevengeListsTheRandomTargetFirstAndEveryFailureLeavesThePanelUsab
   ExpectTheMachineIsFree();
 }
 
+TEST_F(Battle, AnAttackWhoseReplyWasLostCanBeLeftByATap) {
+  Enter({.Level = 2});
+  Win("attack", "AttackPanel");
+  EXPECT_FALSE(Sees("AttackPanel/Close"));
+  FailNext(1703, Fault::ReplyLost);
+  Tap("AttackPanel/RegionView");
+  Tap("SystemPopup/Confirm");
+  Wait(0.5);
+  Shot("attack_failed");
+  Tap("AttackPanel/Close");
+  Server().NextSpin("none");
+  Tap("SpinButton");
+  WaitForIdle();
+  WaitForText("UICoin", ServerCoins());
+}
+
 TEST_F(Battle, AFriendCanBeAttacked) {
   Enter({.Level = 2, .Facebook = true});
   Win("attack", "AttackPanel");

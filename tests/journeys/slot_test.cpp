@@ -1,3 +1,4 @@
+#include "account/model/facebook_manager.h"
 #include "card/model/card_manager.h"
 #include "cheat/view/temp_scene.h"
 #include "foundation/format.h"
@@ -208,6 +209,20 @@ TEST_F(SlotMachine, AutoSpinEndsInAnOfferWhenTheSpinsRunOut) {
   Tap("SpinShortagePopup/Close");
   ExpectTheServersCounters();
   EXPECT_EQ(Sent(9001).size(), 2);
+}
+
+TEST_F(SlotMachine, OnlyASpinOfferThatWasTriedLeadsOnToInvitingFriends) {
+  Enter({.Level = 2, .Spins = 0, .Facebook = true});
+  FacebookManager::SignIn();
+  for (const char* target : {"SandboxDialog/Confirm", "SpinButton", "SpinShortagePopup/Close"}) Tap(target);
+  Wait(1);
+  EXPECT_THAT(Windows(), testing::IsEmpty());
+
+  for (const char* target : {"SpinButton", "SpinShortagePopup/Purchase", "SandboxDialog/Confirm", "SystemPopup/Confirm",
+                             "SpinShortagePopup/Close"}) {
+    Tap(target);
+  }
+  WaitFor("InviteFriendsPopup");
 }
 
 TEST_F(SlotMachine, MissingCoinsBringTheSmallestOfferThatCoversThemOrElseTheShop) {

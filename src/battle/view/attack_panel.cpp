@@ -36,6 +36,7 @@ void AttackPanel::OnStart() {
   m_Shield->OnCompleted().Subscribe(*this, [this] { OnTargetHit(); });
   for (RegionView* region : m_Regions) region->OnClick().Subscribe(*this, [this, region] { Attack(region); });
   EveryFrame(*this, [this] { AimRegions(); });
+  OnTap(m_Close, *this, [this] { Close(); });
 
   m_Result->OnConfirm().Subscribe(*this, [this] {
     Close();
@@ -82,7 +83,10 @@ void AttackPanel::HideRegions() {
 Task<> AttackPanel::Attack(RegionView* region) {
   if (TutorialManager::IsActive()) TutorialManager::Instance().Hide();
   PlaySound("sfx_attack_select");
-  if (!co_await WhileBusy(AttackCommand::Attack(region->Index()))) co_return;
+  const bool isAnswered = co_await WhileBusy(AttackCommand::Attack(region->Index()));
+  // If only the reply was lost, the server will refuse every further try, so a failure offers a way out.
+  m_Close->SetActive(!isAnswered);
+  if (!isAnswered) co_return;
 
   m_IsFired = true;
   PlaySound("sfx_attack_missile");

@@ -56,6 +56,7 @@ class AttackPanel : public Panel<AttackPanel> {
   RocketView* m_RocketView = nullptr;
   ParticleManager* m_Shield = nullptr;
   AttackResult* m_Result = nullptr;
+  Button* m_Close = nullptr;
   bool m_IsFired = false;
 };
 

@@ -104,6 +104,8 @@ void AttackPanel::Build() {
   }
 
   m_Info = page.Add<AttackUserInfo>("Info", AtTop(200, {920, 340}));
+  m_Close = kit::IconButton(page, "Close", "ui/close", AtBottom(130, {108, 112}, 420));
+  m_Close->SetActive(false);
   m_Stopover = &page.AddChild("Stopover", AtTop(-400, {0, 0}));
   m_RocketView = page.Add<RocketView>("RocketView", AtBottom(290, {340, 340}));
   m_Explosion = AddExplosion(page);
