@@ -23,7 +23,8 @@ class ButtonFiles : public Layout {
     const int rows = (count + files - 1) / files;
     const Vec2 room = GetNode().Size() / (Vec2(files, rows) * size);
     const float scale = std::min({room.x, room.y, 1.f});
-    const Vec2 pitch = (1.f - 2.f * m_Corner) * size * scale;
+    // Rows stand a little apart where there is room.
+    const Vec2 pitch = (1.f - 2.f * m_Corner) * size * Vec2(scale, std::min(room.y, scale * 1.12f));
     for (int index = 0; index < count; ++index) {
       const Vec2 cell(index % files, index / files);
       button(items[index])->SetIsWide(isList);
