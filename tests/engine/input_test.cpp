@@ -88,7 +88,6 @@ TEST_F(Pointer, ATextFieldTakesTheKeysWhileItHasTheFocus) {
   TextField& field = *m_Root.Add<TextField>("Field", Sized({400, 80}), TextStyle(), 4);
   std::vector<std::string> heard;
   Input::OnKeyDown().Subscribe(m_Root, [&](std::string_view key) { heard.emplace_back(key); });
-  field.OnSubmit().Subscribe(m_Root, [&] { heard.push_back("submitted " + field.Text()); });
 
   Input::TypeText("lost");
   Tap({0, 0});
@@ -96,6 +95,8 @@ TEST_F(Pointer, ATextFieldTakesTheKeysWhileItHasTheFocus) {
   Frames();
   EXPECT_EQ(field.Text(), "ab<ñ");
   for (const char* key : {"Backspace", "Escape", "Return", "A"}) Input::PressKey(key);
+  Frames();
+  EXPECT_EQ(field.Text(), "ab<");
   Tap({0, 0});
   Tap({0, 500});
   Input::PressKey("B");
@@ -104,7 +105,7 @@ TEST_F(Pointer, ATextFieldTakesTheKeysWhileItHasTheFocus) {
   Input::TypeText("x");
   Input::PressKey("C");
   Frames();
-  EXPECT_THAT(heard, ElementsAre("Escape", "submitted ab<", "A", "B", "C"));
+  EXPECT_THAT(heard, ElementsAre("Escape", "A", "B", "C"));
 }
 
 }  // namespace

@@ -1,14 +1,11 @@
 #include "card/model/card_collection_manager.h"
-#include "card/model/card_command.h"
 #include "card/model/card_manager.h"
 #include "card/view/card_pack_open_panel.h"
-#include "card/view/card_received_layout.h"
 #include "card/view/card_view.h"
 #include "foundation/scene.h"
 #include "shop/view/shop_panel.h"
 #include "slot/model/user_manager.h"
 #include "support/journey.h"
-#include "ui/kit/kit.h"
 
 namespace orbit {
 namespace {
@@ -155,7 +152,8 @@ TEST_F(Cards, ThePackThatCompletesACollectionShowsItsReward) {
   }
   Look("collection_complete", 1.6);
   EXPECT_THAT(TextsOf("CardCollectionCompletePanel"), Contains("Pets"));
-  EXPECT_THAT(TextsOf("CardCollectionCompletePanel/RewardViews"), Not(IsEmpty()));
+  const auto paid = TextsOf("CardCollectionCompletePanel/RewardViews");
+  EXPECT_THAT(paid, Not(IsEmpty()));
   Tap("CardCollectionCompletePanel/Close");
   Wait(1.5);
   Tap("CardCollectionCompletePanel/Close");
@@ -168,6 +166,7 @@ TEST_F(Cards, ThePackThatCompletesACollectionShowsItsReward) {
   EXPECT_THAT(TextsOf("CardCollectionPanel/Scroller"), Contains("Completed!"));
   Tap("CardCollectionPanel/Scroller/0/0");
   Look("collection_ticked");
+  EXPECT_EQ(TextsOf("CardCollectionDetailPopup/RewardViews"), paid);
 }
 
 TEST_F(Cards, PacksOfAnySizeAreShownWholeAndInTurn) {
@@ -291,26 +290,24 @@ TEST_F(Cards, UpToFiveSpareCardsReachAFriendAndEveryFailureLeavesAWayOn) {
 
 TEST_F(Cards, GiftsAreCollectedOneByOneOrAllAtOnceAndMayCompleteACollection) {
   Enter({.Level = 3, .Cards = kAllButTheKitten, .Facebook = true, .CardGifts = {201, 102, 202, 202, 601, 301}});
-  CardCommand::GetList();
-  Wait(1);
-  Node& paper = kit::Board(Scene::RootCanvas(), "Box", Sized({940, 1260}));
-  paper.Add<CardReceivedLayout>("Gifts")->Refresh(true);
+  OpenFromMenu("GiftMenuItem");
+  Tap("GiftPopup/TabView/2");
   Look("card_gifts");
-  EXPECT_EQ(TextOf("Gifts/6/Lock"), "Lv.8");
-  EXPECT_FALSE(Sees("Gifts/6/Receipt"));
+  EXPECT_EQ(TextOf("GiftPopup/Cards/6/Lock"), "Lv.8");
+  EXPECT_FALSE(Sees("GiftPopup/Cards/6/Receipt"));
 
   FailNext(1303);
-  Tap("Gifts/0/Send");
+  Tap("GiftPopup/Cards/0/Send");
   Tap("SystemPopup/Confirm");
   FailNext(1306);
-  Tap("Gifts/2/Receipt");
+  Tap("GiftPopup/Cards/2/Receipt");
   Tap("SystemPopup/Confirm");
-  Tap("Gifts/2/Receipt");
+  Tap("GiftPopup/Cards/2/Receipt");
   Look("card_receipt");
   EXPECT_THAT(TextsOf("CardReceiptPopup/Scroller"), ElementsAre("Cookie"));
   Tap("CardReceiptPopup/Confirm");
 
-  Tap("Gifts/ReceiveAll");
+  Tap("GiftPopup/Cards/ReceiveAll");
   Look("card_receipt_all");
   EXPECT_THAT(TextsOf("CardReceiptPopup/Scroller"), ElementsAre("Kitten", "Doughnut", "Doughnut", "Fish"));
   Tap("CardReceiptPopup/Confirm");

@@ -16,7 +16,10 @@ Task<> ShowCardPicture(const Scope&, Image* photo, int cardId) {
 
 Image* AddCardPhoto(Node& front) { return kit::Picture(front, "Photo", {}, Centered({0, 35}, {216, 246})); }
 
-Label* AddCardName(Node& front) { return kit::Text(front, "Label", kit::Small.Wrapped(), AtBottom(54, {228, 68})); }
+// Large enough to be read on the smallest card, one chosen for sending.
+Label* AddCardName(Node& front) {
+  return kit::Text(front, "Label", kit::Small.Sized(39).Wrapped(), AtBottom(54, {232, 68}));
+}
 
 void CardFrameView::Build() {
   for (int color = 1; color <= kCardColors; ++color) {

@@ -27,11 +27,13 @@ const CardReceivedManager& Gifts() { return CardReceivedManager::Instance(); }
 }  // namespace
 
 void CardReceivedLayout::Build() {
-  m_Scroller = kit::List(GetNode(), "Scroller", Stretched({0, 160, 0, 0}));
-  m_Receipt = kit::Button(GetNode(), "ReceiveAll", kit::Green, AtBottom(80, {500, 130}));
+  m_Scroller = kit::List(GetNode(), "Scroller", Stretched({0, 166, 0, 0}));
+  m_Empty = kit::Notice(GetNode(), "Empty", "icon/card");
+  m_Receipt = kit::Button(GetNode(), "ReceiveAll", kit::Green, AtBottom(76, {520, 136}));
 }
 
 void CardReceivedLayout::Awake() {
+  m_Empty->SetText(LocaleManager::Get("UI_DESC_NO_CARD_GIFTS"));
   m_Receipt->SetText(LocaleManager::Get("UI_BT_13037"));
   OnTap(m_Receipt, *this, [this] { ReceiveAll(); });
   m_Scroller->OnCellCreated().Subscribe(*this, [this](CellView& cell) { Bind(cell); });
@@ -68,7 +70,7 @@ CellView& CardReceivedLayout::GetCellView(int row) {
   auto& cell = m_Scroller->GetCell<ReceivedItemCellView>();
   if (const auto gift = Gifts().Find(row - kFirstGiftRow)) {
     cell.SetProfile(gift->Profile);
-    cell.SetMessage(Label::Escape(gift->UserName) + "\n" + LocaleManager::Get("UI_DESC_12048"));
+    cell.SetMessage(gift->UserName, "UI_DESC_12048");
     cell.SetLevel(gift->Level > UserManager::Instance().Level() ? gift->Level : 0);
   }
   return cell;
@@ -78,11 +80,13 @@ void CardReceivedLayout::Refresh(bool isReset) {
   if (!AccountManager::Instance().IsLinked(PlatformType::FACEBOOK)) return Lock();
   m_Scroller->SetActive(true);
   m_Scroller->Reload(isReset ? 0 : m_Scroller->NormalizedPosition());
+  m_Empty->GetNode().Parent()->SetActive(Gifts().Count() == 0);
   m_Receipt->SetInteractable(Gifts().Count() > 0);
 }
 
 void CardReceivedLayout::Lock() {
   m_Scroller->SetActive(false);
+  m_Empty->GetNode().Parent()->SetActive(false);
   m_Receipt->SetInteractable(false);
 }
 

@@ -27,6 +27,7 @@ class CardReceivedLayout : public Component {
   Task<> Collect(Task<CardList> command, bool isReset);
 
   ScrollList* m_Scroller = nullptr;
+  Label* m_Empty = nullptr;
   ExpandButton* m_Receipt = nullptr;
 };
 

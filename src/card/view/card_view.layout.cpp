@@ -1,4 +1,5 @@
 #include "card/view/card_view.h"
+#include "app/services/locale_manager.h"
 #include "ui/kit/kit.h"
 
 namespace orbit {
@@ -39,7 +40,9 @@ void CardView::Build() {
   m_Star = m_Front->Add<CardStarView>("Star", AcrossTop(6, 64));
   for (const Color color : kGlitter) m_CardColorFX.push_back(&AddGlitter(*m_Front, color));
 
-  m_Badge = kit::Picture(*m_Front, "Badge", "album/new", Anchored(kTopRight, {-50, -66}, {108, 60}));
+  m_Badge = kit::Picture(*m_Front, "Badge", LocaleManager::GetSprite("UI_IMG_CARD_NEW"),
+                         Anchored(kTopRight, {4, -66}, {108, 60}).WithPivot(kRight));
+  m_Badge->SetNativeSize();
   Node& count = kit::Picture(*m_Front, "Count", "ui/badge", AtRight(18, {62, 60}, -68))->GetNode();
   kit::Text(count, "Label", kit::Flat.Sized(34), Inset(4));
   m_Count = count.Attach<ComponentGroup>();

@@ -14,8 +14,6 @@ void ReceivedItemCellView::Build() {
   SetLevel(0);
 }
 
-void ReceivedItemCellView::SetProfile(const std::string& url) { m_ProfileView->SetValue(url); }
-
 void ReceivedItemCellView::SetLevel(int level) {
   m_Receipt->SetActive(level <= 0);
   m_Lcok->SetActive(level > 0);
@@ -37,11 +35,6 @@ void SendItemCellView::Build() {
 void SendItemCellView::Hide() {
   m_Card->SetActive(false);
   m_ProfileView->SetActive(false);
-}
-
-void SendItemCellView::SetProfile(const std::string& url) {
-  m_ProfileView->SetActive(true);
-  m_ProfileView->SetValue(url);
 }
 
 void SendItemCellView::SetToast(std::string text) {

@@ -7,9 +7,6 @@ namespace orbit {
 
 class ReceivedItemCellView : public PlayerCellView {
  public:
-  void SetProfile(const std::string& url);
-  // Reads markup: escape a player's name.
-  void SetMessage(std::string message) { m_Label->SetText(std::move(message)); }
   // Above 0, a lock with that level takes the button's place.
   void SetLevel(int level);
   void SetToast(std::string text);
@@ -26,11 +23,8 @@ class SendItemCellView : public PlayerCellView {
  public:
   // Hides the card and the player's picture.
   void Hide();
-  void SetProfile(const std::string& url);
   // Shows the card, whatever it is given.
   void SetIsCard(bool) { m_Card->SetActive(true); }
-  // Reads markup: escape a player's name.
-  void SetMessage(std::string message) { m_Label->SetText(std::move(message)); }
   void SetToast(std::string text);
   const Signal<>& OnSend() const { return m_Send->OnClick(); }
 

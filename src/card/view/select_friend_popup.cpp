@@ -11,7 +11,6 @@ namespace orbit {
 void SelectFriendPopup::OnAwake() {
   SetTitle(LocaleManager::Get("UI_TITLE_11116"));
   m_InputField->SetPlaceholder(LocaleManager::Get("UI_DESC_12055"));
-  m_InputField->OnSubmit().Subscribe(*this, [this] { Search(); });
   OnTap(m_Search, *this, [this] { Search(); });
 
   m_Scroller->OnCellCreated().Subscribe(*this, [this](CellView& cell) {

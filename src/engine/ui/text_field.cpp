@@ -48,7 +48,6 @@ void TextField::SetText(std::string text) {
   m_Label->SetPlainText(text);
   m_Placeholder->SetActive(text.empty());
   m_BlinkStart = Time::Now();
-  m_ValueChanged.Emit(text);
 }
 
 void TextField::SetPlaceholder(std::string text) { m_Placeholder->SetText(std::move(text)); }
@@ -68,7 +67,6 @@ void TextField::OnPointerUp(const PointerEvent&, bool clicked) {
 void TextField::OnKey(std::string_view key) {
   if (key == "Return") {
     DropFocus();
-    m_Submit.Emit();
   } else if (key == "Backspace" && !Text().empty()) {
     size_t last = Text().size() - 1;
     while ((Text()[last] & 0xC0) == 0x80) --last;

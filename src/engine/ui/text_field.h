@@ -15,10 +15,6 @@ class TextField : public PointerHandler {
   // Shown faintly while the field is empty.
   void SetPlaceholder(std::string text);
 
-  const Signal<const std::string&>& OnValueChanged() const { return m_ValueChanged; }
-  // The return key.
-  const Signal<>& OnSubmit() const { return m_Submit; }
-
   bool TakesPress() const override { return true; }
   void OnPointerUp(const PointerEvent& event, bool clicked) override;
 
@@ -38,8 +34,6 @@ class TextField : public PointerHandler {
   Label* m_Caret = nullptr;
   double m_BlinkStart = 0;
   Scope m_Focus{*this};
-  Signal<const std::string&> m_ValueChanged;
-  Signal<> m_Submit;
 };
 
 }  // namespace orbit

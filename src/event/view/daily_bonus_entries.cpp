@@ -18,11 +18,8 @@ int BadgeCount() { return DailyBonusManager::Instance().BadgeCount(); }
 }  // namespace
 
 void DailyBonusMenuItem::Start() {
-  m_Button->SetText(LocaleManager::Get("UI_TITLE_11007"));
-  Watch(*this, IsLocked, [this](bool isLocked) { SetIsLocked(isLocked); });
   m_Badge->Follow(BadgeCount);
-  OnTap(m_Button, *this, [this] {
-    if (IsLocked()) return ExplainContentLock(kContent, m_Icon->GetNode(), SpeechBubbleType::CENTER);
+  OfferOnceUnlocked("UI_TITLE_11007", kContent, [this] {
     m_Event(std::nullopt);
     PanelManager::Open<DailyBonusPanel>();
   });

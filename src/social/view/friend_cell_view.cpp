@@ -1,7 +1,6 @@
 #include "social/view/friend_cell_view.h"
 
 #include "ui/kit/style.h"
-#include "ui/widgets/profile_view.h"
 
 namespace orbit {
 
@@ -10,7 +9,5 @@ void FriendCellView::Build() {
   m_Select = AddButton("Select", kit::Green);
   m_Select->SetText(LocaleManager::Get("UI_BT_13038"));
 }
-
-void FriendCellView::SetProfile(const std::string& url) { m_ProfileView->SetValue(url); }
 
 }  // namespace orbit

@@ -7,7 +7,6 @@ namespace orbit {
 
 class FriendCellView : public PlayerCellView {
  public:
-  void SetProfile(const std::string& url);
   void SetUserName(std::string name) { m_Label->SetPlainText(std::move(name)); }
   const Signal<>& OnSelect() const { return m_Select->OnClick(); }
 

@@ -6,11 +6,11 @@
 #include "card/model/card_command.h"
 #include "card/model/card_received_manager.h"
 #include "card/view/card_received_layout.h"
-#include "slot/model/user_manager.h"
 #include "social/model/friend_command.h"
 #include "social/model/gift_command.h"
 #include "social/view/spin_gift_layouts.h"
 #include "ui/widgets/badge_view.h"
+#include "ui/widgets/content_lock.h"
 #include "ui/widgets/tab_view.h"
 
 namespace orbit {
@@ -39,7 +39,7 @@ Task<> GiftPopup::Preload() {
 void GiftPopup::OnRefresh() {
   const bool isLinked = AccountManager::Instance().IsLinked(PlatformType::FACEBOOK);
   const int cardLevel = GameManager::GetContent(ContentUnlockType::CARD_COLLECTION);
-  const bool isLocked = m_Type == GiftType::CARDS && UserManager::Instance().Level() < cardLevel;
+  const bool isLocked = m_Type == GiftType::CARDS && IsContentLocked(ContentUnlockType::CARD_COLLECTION);
   m_Login->SetActive(!isLinked);
   m_Message->GetNode().Parent()->SetActive(!isLinked || isLocked);
   m_Message->SetText(isLinked ? LocaleManager::Get("UI_DESC_12000", cardLevel) : LocaleManager::Get("UI_DESC_12017"));

@@ -9,7 +9,8 @@ namespace orbit {
 static const RegisterPopup<GiftPopup> kTemplate;
 
 void SpinGiftLayout::Build() {
-  m_Scroller = kit::List(GetNode(), "Scroller", Stretched({0, 216, 0, 0}));
+  m_Scroller = kit::List(GetNode(), "Scroller", Stretched({0, 226, 0, 0}));
+  m_Empty = kit::Notice(GetNode(), "Empty", "icon/spin");
   m_Count = kit::Text(GetNode(), "Count", kit::Note, AcrossBottom(180, 50));
   m_All = kit::Button(GetNode(), "All", kit::Green, AtBottom(76, {520, 136}));
 }

@@ -2,7 +2,6 @@
 
 #include "app/services/time_manager.h"
 #include "ui/kit/kit.h"
-#include "ui/widgets/profile_view.h"
 
 namespace orbit {
 namespace {
@@ -47,9 +46,9 @@ void NewsCellView::Awake() {
 void NewsCellView::SetItem(std::shared_ptr<const INews> item) {
   m_Item = std::move(item);
   const Look look = LookOf(*m_Item);
-  m_ProfileView->SetValue(m_Item->Profile());
+  SetProfile(m_Item->Profile());
   m_Icon->SetSprite(look.Icon);
-  m_Label->SetText(look.Text);
+  SetMessage(look.Text);
   UpdateTime();
 }
 

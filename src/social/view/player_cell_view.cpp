@@ -13,7 +13,16 @@ const Placement kPicture = AtLeft(84, {124, 124}, 3);
 void PlayerCellView::BuildRow(const char* background) {
   GetNode().Attach<Image>(background);
   m_ProfileView = GetNode().Add<ProfileView>("ProfileView", kPicture);
-  m_Label = kit::Text(GetNode(), "Label", kit::Paragraph.Sized(40).Left(), Stretched({166, 16, 260, 10}));
+  m_Label = kit::Text(GetNode(), "Label", kit::Paragraph.Sized(40).Left(), Stretched({166, 16, 270, 10}));
+}
+
+void PlayerCellView::SetProfile(const std::string& url) {
+  m_ProfileView->SetActive(true);
+  m_ProfileView->SetValue(url);
+}
+
+void PlayerCellView::SetMessage(std::string_view name, const char* id) {
+  SetMessage(fmt::format("{}\n<size={}>{}</size>", Label::Escape(name), kit::Small.Size, LocaleManager::Get(id)));
 }
 
 ExpandButton* PlayerCellView::AddButton(std::string name, const ButtonSettings& tone) {

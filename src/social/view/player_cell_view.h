@@ -12,6 +12,11 @@ class PlayerCellView : public CellView {
  public:
   static constexpr float kSize = 156;
 
+  void SetProfile(const std::string& url);
+  void SetMessage(std::string message) { m_Label->SetText(std::move(message)); }
+  // A player's name, as it is written, over a smaller line given by its text id.
+  void SetMessage(std::string_view name, const char* id);
+
  protected:
   // Leaves room for a button at the right end.
   void BuildRow(const char* background = "ui/row");

@@ -18,10 +18,6 @@ std::string ReceiveRefusal() {
   return SpinReceivedManager::Instance().IsLimit() ? LocaleManager::Get("UI_MSG_14034") : "";
 }
 
-std::string RowText(const UserModel& player, const char* id) {
-  return Label::Escape(player.UserName()) + "\n" + LocaleManager::Get(id);
-}
-
 }  // namespace
 
 void SpinGiftLayout::Awake() {
@@ -37,6 +33,7 @@ void SpinGiftLayout::Refresh(bool reset) {
   m_Items = Players();
   m_Scroller->SetActive(isLinked);
   m_Scroller->Reload(reset ? 0 : m_Scroller->NormalizedPosition());
+  m_Empty->GetNode().Parent()->SetActive(isLinked && m_Items.empty());
   m_All->SetInteractable(isLinked && !m_Items.empty());
 }
 
@@ -57,6 +54,7 @@ void SpinReceivedLayout::Awake() {
       row->OnReceive().Subscribe(*this, [this, row] { Receive(row); });
     }
   });
+  m_Empty->SetText(LocaleManager::Get("UI_DESC_NO_SPIN_GIFTS"));
   m_All->SetText(LocaleManager::Get("UI_BT_13037"));
   OnTap(m_All, *this, [this] { ReceiveAll(); });
   Watch(
@@ -75,7 +73,7 @@ UserList SpinReceivedLayout::Players() const {
 CellView& SpinReceivedLayout::ShowPlayer(const UserModel& player) {
   ReceivedItemCellView& row = m_Scroller->GetCell<ReceivedItemCellView>();
   row.SetProfile(player.ProfilePath());
-  row.SetMessage(RowText(player, "UI_DESC_12043"));
+  row.SetMessage(player.UserName(), "UI_DESC_12043");
   row.SetLevel(0);
   return row;
 }
@@ -98,6 +96,7 @@ void SpinSentLayout::Awake() {
   m_Scroller->OnCellCreated().Subscribe(*this, [this](CellView& cell) {
     if (auto* row = dynamic_cast<SendItemCellView*>(&cell)) row->OnSend().Subscribe(*this, [this, row] { Send(row); });
   });
+  m_Empty->SetText(LocaleManager::Get("UI_DESC_NO_SPIN_TAKERS"));
   m_All->SetText(LocaleManager::Get("UI_BT_13052"));
   OnTap(m_All, *this, [this] { SendAll(); });
   Watch(
@@ -117,7 +116,7 @@ CellView& SpinSentLayout::ShowPlayer(const UserModel& player) {
   SendItemCellView& row = m_Scroller->GetCell<SendItemCellView>();
   row.Hide();
   row.SetProfile(player.ProfilePath());
-  row.SetMessage(RowText(player, "UI_DESC_12044"));
+  row.SetMessage(player.UserName(), "UI_DESC_12044");
   return row;
 }
 

@@ -30,6 +30,7 @@ class SpinGiftLayout : public Component {
   void ToastAll(std::string text);
 
   ScrollList* m_Scroller = nullptr;
+  Label* m_Empty = nullptr;
   Label* m_Count = nullptr;
   ExpandButton* m_All = nullptr;
 
