@@ -79,6 +79,26 @@ const std::map<int, Json (*)(Call&)> kCommands = {
     {10003, cheats::SetLevel},
 };
 
+// A client that missed a reply would ask for the impossible again and again, so these refusals say how things stand.
+const std::map<int, Json (*)(Call&)> kStateWithRefusal = {
+    {1201, planets::StateWithUser},
+    {1202, planets::StateWithUser},
+    {9001, user::State},
+};
+
+Json Run(Call& call, int method) {
+  try {
+    return kCommands.at(method)(call);
+  } catch (Refusal& refusal) {
+    if (kStateWithRefusal.contains(method)) {
+      Call untouched(call.Server, call.Server.Players.Load(call.Me.Id));
+      user::CatchUp(untouched);
+      refusal.State = kStateWithRefusal.at(method)(untouched);
+    }
+    throw;
+  }
+}
+
 Json ParseRequest(std::string_view body) {
   const auto shallow = [](int depth, Json::parse_event_t, Json&) {
     Require(depth <= kDeepestRequest, "the request is nested too deeply", ErrorCode::BadRequest);
@@ -104,7 +124,7 @@ Json Execute(World& world, Endpoint endpoint, const Json& request) {
   Call call(world, world.Players.Load(*caller), params);
   if (method == kGameSignIn) account::Arrive(call);
   user::CatchUp(call);
-  Json reply = {{"result", kCommands.at(method)(call)}};
+  Json reply = {{"result", Run(call, method)}};
   if (call.HaveCardsChanged) reply["result"].update(cards::State(call));
   if (!call.Extra.empty()) reply["extra"] = call.Extra;
   world.Players.Save(call.Me);
@@ -128,6 +148,7 @@ Json Answer(World& world, Endpoint endpoint, std::string_view body) {
     reply.update(outcome);
   } catch (const Refusal& refusal) {
     reply["error"] = {{"code", refusal.Code}, {"message", refusal.what()}};
+    if (!refusal.State.is_null()) reply["result"] = refusal.State;
   }
   return reply;
 }

@@ -25,6 +25,7 @@ enum class ErrorCode {
 struct Refusal : std::runtime_error {
   Refusal(ErrorCode code, const std::string& message) : runtime_error(message), Code(code) {}
   ErrorCode Code;
+  Json State;  // The reply's "result", unless null.
 };
 
 // One object with the members of all of them.

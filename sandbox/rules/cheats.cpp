@@ -46,7 +46,7 @@ Json ResetCalendar(Call& call) { return Reopen(call, call.Me.Events.Calendar); }
 
 Json SetLevel(Call& call) {
   planets::JumpTo(call, Number(call.Params, "level"));
-  return Merged({user::State(call), planets::State(call), minions::State(call)});
+  return Merged({planets::StateWithUser(call), minions::State(call)});
 }
 
 }  // namespace sandbox::cheats

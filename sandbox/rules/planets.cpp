@@ -114,6 +114,8 @@ Json State(Call& call) {
   return state;
 }
 
+Json StateWithUser(Call& call) { return Merged({user::State(call), State(call)}); }
+
 Json SpecialPlanets(Call& call) {
   Json list = Json::array();
   for (const auto& [id, parts] : call.Me.SpecialPlanets) list.push_back({{"pid", id}, {"plntPart", Describe(parts)}});
@@ -130,7 +132,7 @@ Json Upgrade(Call& call) {
     star_race::Score(call, grade.Stars);
     rivals::MaybeStrike(call);
   }
-  return Merged({user::State(call), State(call), events::State(call)});
+  return Merged({StateWithUser(call), events::State(call)});
 }
 
 Json Repair(Call& call) {
@@ -138,7 +140,7 @@ Json Repair(Call& call) {
   Require(part.Broken, "that part is not broken");
   Pay(call, grade.Price / 2);
   part.Broken = false;
-  return Merged({user::State(call), State(call)});
+  return StateWithUser(call);
 }
 
 Json Complete(Call& call) {
@@ -147,7 +149,7 @@ Json Complete(Call& call) {
     Require(IsFinished(call, planet, number, part), "that planet is not finished");
   }
   const Json rewards = planet == call.Me.Level ? CompleteChainPlanet(call) : CompleteSpecialPlanet(call, planet);
-  return Merged({user::State(call), State(call), events::State(call), shop::State(call), {{"reward", rewards}}});
+  return Merged({StateWithUser(call), events::State(call), shop::State(call), {{"reward", rewards}}});
 }
 
 }  // namespace sandbox::planets

@@ -20,6 +20,7 @@ void Award(Call& call, int planet);
 
 // "plntPart", and "spPlnt" when there are special planets.
 Json State(Call& call);
+Json StateWithUser(Call& call);
 Json SpecialPlanets(Call& call);
 Json Upgrade(Call& call);
 Json Repair(Call& call);

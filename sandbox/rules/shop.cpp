@@ -106,7 +106,7 @@ Json Redeem(Call& call) {
   }
   call.HaveCardsChanged = true;
   const Json rewards = Json::array({call.Me.Shop.Receipts.at(transaction)});
-  return Merged({user::State(call), planets::State(call), {{"reward", rewards}}});
+  return Merged({planets::StateWithUser(call), {{"reward", rewards}}});
 }
 
 Json BuyWithCoins(Call& call) {

@@ -151,6 +151,22 @@ TEST_F(Planets, ABrokenPartIsRepairedAtHalfPriceAndAFailedCommandChangesNothing)
   EXPECT_EQ(UserManager::Instance().Coin(), 1'284'500 - price / 2);
 }
 
+TEST_F(Planets, TheRetryOfALostRepairOrLastUpgradeCatchesUpWithTheServer) {
+  Enter({.Level = 4, .Coins = kRich, .Parts = {{1, {5}}, {2, {5}}, {3, {5}}, {4, {5}}, {5, {4, true}}}});
+  GoTo("PlanetMenuItem");
+  AllowErrors("10004");
+  for (const int method : {1202, 1201}) {
+    FailNext(method, Fault::ReplyLost);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+      Upgrade(5);
+      Tap("SystemPopup/Confirm");
+    }
+    EXPECT_FALSE(Part(5).IsRepaired());
+    ExpectCountersToMatchTheServer();
+  }
+  WaitFor("PlanetCompletePanel");
+}
+
 TEST_F(Planets, ASlotStopsLookingReadyWhenItsNextGradeIsTooDear) {
   Enter({.Level = 4, .Coins = kRich, .Parts = kHalfBuilt});
   Server().Arrange(Player(), {.Coins = 2 * Part(3).UpgradePrice()});

@@ -262,6 +262,26 @@ TEST_F(SlotMachine, AFailedSpinStopsOnALosingRowEndsAutoSpinAndFreesTheButton) {
   EXPECT_EQ(Sent(9001).size(), 4);
 }
 
+TEST_F(SlotMachine, TheBetOfALostReplyLeavesTheCounterWithTheNextSpinOrRefusal) {
+  Enter({.Level = 2, .Spins = 3});
+  const auto loseASpin = [this] {
+    Server().NextSpin("none");
+    FailNext(9001, Fault::ReplyLost);
+    Tap("SpinButton");
+    Tap("SystemPopup/Confirm");
+    WaitForIdle();
+  };
+  loseASpin();
+  SpinTo("sCo1");
+  ExpectTheServersCounters();
+
+  loseASpin();
+  AllowErrors("10005");
+  Tap("SpinButton");
+  Tap("SystemPopup/Confirm");
+  ExpectTheServersCounters();
+}
+
 TEST_F(SlotMachine, AFailedAttackEntryOrRaidEndsAutoSpinAndFreesTheButton) {
   Enter({.Level = 2});
   for (const auto& [key, method] : {std::pair("attack", 1701), {"attack", 1702}, {"raid", 1801}}) {

@@ -53,8 +53,10 @@ Json SandboxTest::Get(const std::string& path) { return Json::parse(Server.Handl
 void SandboxTest::ExpectRefused(int method, const Json& params) {
   const Json before = Server.State(Player);
   const Json reply = Send(method, params);
-  EXPECT_TRUE(reply.contains("error") && !reply.contains("result")) << method << ' ' << params << " gave " << reply;
+  EXPECT_TRUE(reply.contains("error")) << method << ' ' << params << " gave " << reply;
   EXPECT_EQ(Json::diff(before, Server.State(Player)), Json::array()) << method << ' ' << params;
+  const Json told = reply.value("result", Json::object());
+  for (const auto& [key, value] : told.items()) EXPECT_EQ(value, before.at(key)) << method << ' ' << params;
 }
 
 }  // namespace sandbox

@@ -82,7 +82,9 @@ Task<> LaboratoryPopup::Repair(int index) {
 }
 
 Task<> LaboratoryPopup::CloseAfter(Task<> command, int index) {
-  if (!co_await WhileBusy(command)) co_return;
+  const int grade = Planet->Item(index)->Grade();
+  // A refusal may tell of a grade or a repair whose reply was lost.
+  if (!co_await WhileBusy(command) && Planet->Item(index)->Grade() == grade) co_return Refresh();
   PlaySound("sfx_planet_upgrade");
   m_SelectedIndex = index;
   Close();

@@ -14,7 +14,8 @@ namespace {
 
 void ShowEventColumns(bool isShown) {
   for (UIEvent* column : Scene::RootCanvas().GetAll<UIEvent>()) {
-    for (SideTransition* side : column->GetNode().GetAll<SideTransition>()) isShown ? side->Show(true) : side->Hide(true);
+    for (SideTransition* side : column->GetNode().GetAll<SideTransition>())
+      isShown ? side->Show(true) : side->Hide(true);
   }
 }
 
@@ -82,9 +83,12 @@ Task<> PlanetUpgradePopup::Click(int index) {
   if (missing > 0) co_return CoinShortagePopup::Show(missing);
 
   const bool isRepair = part->IsRepaired();
+  const int grade = part->Grade();
   const Task<> command = isRepair ? PlanetCommand::Repair(index) : PlanetCommand::Upgrade(Planet->Id(), index);
-  if (!co_await WhileBusy(command)) co_return;
+  const bool isDone = co_await WhileBusy(command);
   Refresh();
+  // A refusal may tell of a grade whose reply was lost.
+  if (!isDone && part->Grade() == grade) co_return;
   PlaySound("sfx_planet_upgrade");
   if (!isRepair) part->Notify();
 }

@@ -1,5 +1,7 @@
 #include "slot/model/slot_machine_command.h"
 
+#include <algorithm>
+
 #include "battle/model/raid_manager.h"
 #include "card/model/card_command.h"
 #include "event/model/event_manager.h"
@@ -28,7 +30,9 @@ Task<> Spin(int betCount) {
     const auto raidTarget = Require<RaidTargetEntity>(result, "raidTarget");
     MachineManager::Instance().Set(result);
     RaidManager::Instance().SetTarget(raidTarget);
-    user.UseSpin(betCount);
+    // Bets whose replies were lost are still on the counter, and come off with this one.
+    const int left = user.Entity().Spin - MachineManager::Instance().GetAmount(RewardType::SPIN);
+    user.UseSpin(hasRecord ? std::max(betCount, user.Spin() - left) : betCount);
   } catch (...) {
     // No effect will play that could bring the counters up to the record.
     if (hasRecord) user.Set(PlayerEntity(user.Entity()), true);
