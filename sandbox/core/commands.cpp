@@ -83,6 +83,7 @@ const std::map<int, Json (*)(Call&)> kCommands = {
 const std::map<int, Json (*)(Call&)> kStateWithRefusal = {
     {1201, planets::StateWithUser},
     {1202, planets::StateWithUser},
+    {1601, user::State},
     {9001, user::State},
 };
 

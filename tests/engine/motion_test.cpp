@@ -4,6 +4,7 @@
 #include "engine/motion/animator.h"
 #include "engine/motion/tween.h"
 #include "engine/scene/stage.h"
+#include "support/logged_errors.h"
 
 namespace orbit {
 namespace {
@@ -64,6 +65,20 @@ TEST_F(Motion, DestroyingANodeInTheMiddleOfItsTweensEndsThemAndTheirWaits) {
   Pass(2);
   EXPECT_TRUE(wait.IsEnded());
   EXPECT_FALSE(*resumed);
+}
+
+TEST_F(Motion, ATweenThatThrowsIsLoggedOnceAndStillEndsItsWaits) {
+  LoggedErrors errors;
+  const auto resumed = std::make_shared<bool>();
+  const Task<> broken = Await(tween::To(m_Node, 0, 1, 0.1, [](double) { throw std::runtime_error("step"); }), resumed);
+  Pass(0.2);
+  EXPECT_TRUE(broken.IsEnded());
+  EXPECT_FALSE(*resumed);
+
+  Await(tween::MoveX(m_Node, 1, 0.1).OnComplete({m_Node, [] { throw std::runtime_error("end"); }}), resumed);
+  Pass(0.2);
+  EXPECT_TRUE(*resumed);
+  EXPECT_THAT(errors.Take(), ElementsAre("step", "end"));
 }
 
 TEST_F(Motion, APathPassesThroughItsPointsAndAPunchComesBack) {

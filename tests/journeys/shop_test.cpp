@@ -216,6 +216,21 @@ TEST_F(DailyBonus, TwoPicksPayWhatTheirCubesShowAndThenTheCountdownRuns) {
   EXPECT_FALSE(Sees("UIDailyBonus/Badge"));
 }
 
+TEST_F(DailyBonus, TheRetryOfALostPickShowsItsCoinsAndTheWait) {
+  Enter({.Level = 4, .Coins = 0});
+  OpenFromMenu("DailyBonusMenuItem");
+  Tap("DailyBonusPanel/Start");
+  FailNext(1601, Fault::ReplyLost);
+  AllowErrors("10004");
+  for (const int cube : {0, 2}) {
+    Pick(cube);
+    Tap("SystemPopup/Confirm");
+  }
+  WaitFor("DailyBonusPanel/Timer");
+  Back();
+  WaitForText("UICoin", FormatNumber(ServerCoins()));
+}
+
 TEST_F(DailyBonus, AFailedPickCanBeRepeatedAndLeavingEarlyLosesNoCoins) {
   Enter({.Level = 4, .Coins = 0});
   OpenFromMenu("DailyBonusMenuItem");

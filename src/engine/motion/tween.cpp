@@ -48,7 +48,7 @@ void TweenState::Step(double seconds) {
   if (!finished || !IsRunning()) return;
 
   Ended = Completed = true;
-  OnComplete();
+  Log::Guarded(OnComplete);
   if (Waiters) Waiters->Resolve();
 }
 
@@ -131,7 +131,14 @@ void Advance() {
   // Tweens that are started meanwhile take their first step in the next frame.
   for (size_t i = 0, count = Running().size(); i < count; ++i) {
     TweenState* state = Running()[i].get();
-    if (state && state->IsRunning()) Log::Guarded([&] { state->Step(Time::Delta()); });
+    if (!state || !state->IsRunning()) continue;
+    try {
+      state->Step(Time::Delta());
+    } catch (const std::exception& failure) {
+      // It would fail again in every frame, and never reach its end.
+      Log::Error(failure.what());
+      state->Ended = true;
+    }
   }
   DropEnded();
 }

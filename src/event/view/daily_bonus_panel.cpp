@@ -118,8 +118,11 @@ Task<> DailyBonusPanel::OnSelect(DailyBonusItemView* view, int position) {
   SetState(Wait);
   const DailyBonusType type = Bonus().Type();
   const std::optional<int64_t> prize = co_await WhileBusy(Pick(position));
-  // An unusable reply may still have used the pick up.
-  if (!prize) co_return SetState(Bonus().Type() == type ? Select : None);
+  if (!prize) {
+    // A lost or unusable reply may still have used the pick up, and paid for it.
+    UserManager::Instance().ApplyCoin(true);
+    co_return SetState(Bonus().Type() == type ? Select : None);
+  }
 
   for (int index = 0; index < std::ssize(m_ItemViews); ++index) m_ItemViews[index]->SetCoinText(Bonus().Find(index));
   view->SetCoinText(*prize);
