@@ -2,16 +2,18 @@
 
 #include <CLI/CLI.hpp>
 #include <iostream>
-#include <map>
 
+#include "app/services/scene_manager.h"
+#include "cheat/model/cheat_command.h"
 #include "driver/driver.h"
-#include "engine/scene/stage.h"
+#include "slot/model/user_manager.h"
 
 namespace orbit {
 namespace {
 
 constexpr int64_t kPlentyOfCoins = 500'000'000;
 constexpr int kPlentyOfSpins = 500;
+constexpr int kMostRequests = 100;
 
 // Takes the first word off `line`.
 std::string TakeWord(std::string& line) {
@@ -30,13 +32,27 @@ T ToNumber(const std::string& text, T max) {
 
 double ToSeconds(const std::string& text) { return ToNumber(text, 1e6); }
 
-void Enter(Driver& driver, const std::string& level) {
-  if (!level.empty()) {
-    const sandbox::Setup setup{.Level = ToNumber(level, 1000), .Coins = kPlentyOfCoins, .Spins = kPlentyOfSpins};
+// Over the wire, a sandbox gives only through the developer commands, and only to a player who has signed in.
+Task<> AskForPlenty(int level) {
+  const UserManager& user = UserManager::Instance();
+  co_await CheatCommand::SetLevel(level);
+  for (int asked = 0; asked < kMostRequests && user.Coin() < kPlentyOfCoins; ++asked) co_await CheatCommand::AddCoin();
+  for (int asked = 0; asked < kMostRequests && user.Spin() < kPlentyOfSpins; ++asked) co_await CheatCommand::AddSpin();
+}
+
+void GivePlenty(Driver& driver, int level) {
+  if (driver.HasServer() && Sight::SceneName() != "GameScene") {
+    const sandbox::Setup setup{.Level = level, .Coins = kPlentyOfCoins, .Spins = kPlentyOfSpins};
     driver.Server().ArrangeNewPlayers(setup);
     if (const int player = driver.Server().LatestPlayer()) driver.Server().Arrange(player, setup);
+    return;
   }
   driver.Enter();
+  const Task<> asking = AskForPlenty(level);
+  driver.WaitUntil([&] { return asking.IsEnded(); }, "the developer commands");
+  asking.Result();
+  SceneManager::Load("TitleScene");
+  driver.WaitUntil([] { return Sight::SceneName() == "TitleScene"; }, "the title");
 }
 
 Json State(Driver& driver) {
@@ -49,7 +65,8 @@ Json Run(Driver& driver, std::string line) {
   Json answer{{"ok", true}};
   const std::string command = TakeWord(line);
   if (command == "enter") {
-    Enter(driver, line);
+    if (!line.empty()) GivePlenty(driver, ToNumber(line, 1000));
+    driver.Enter();
   } else if (command == "wait") {
     driver.Wait(ToSeconds(line));
   } else if (command == "tap") {

@@ -30,6 +30,7 @@ class Driver {
   explicit Driver(DriverOptions options = {});
   ~Driver();
 
+  bool HasServer() const { return m_Server != nullptr; }
   // Both throw when the server is a real one.
   sandbox::Sandbox& Server();
   SandboxTransport& Network();

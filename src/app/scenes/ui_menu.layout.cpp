@@ -12,9 +12,16 @@
 namespace orbit {
 namespace {
 
-template <class Item>
-void AddEntry(Node& entries) {
-  entries.Add<Item>(std::string(TypeName<Item>()), Sized({610, 120}));
+// The entries share the menu's height, whatever the screen's.
+template <class... Items>
+void AddEntries(Node& entries) {
+  constexpr float kShare = 1.f / sizeof...(Items);
+  float top = 1 + kShare;
+  const auto next = [&] {
+    top -= kShare;
+    return Placement{.AnchorMin = {0, top - kShare}, .AnchorMax = {1, top}, .SizeDelta = {0, -18}};
+  };
+  (entries.Add<Items>(std::string(TypeName<Items>()), next()), ...);
 }
 
 }  // namespace
@@ -30,21 +37,9 @@ void UIMenu::Build() {
   m_Login = kit::Button(body, "Login", kit::Blue, "icon/friends", AtTop(84, {440, 116}, -80));
   m_Close = kit::IconButton(body, "Close", "ui/close", Anchored(kTopRight, {-86, -84}, {100, 104}));
 
-  Node& entries = body.Add<ColumnLayout>("Entries", Stretched({54, 70, 16, 180}),
-                                         StackOptions{.Spacing = 18, .Along = Align::Start})
-                      ->GetNode();
-  AddEntry<PlayMenuItem>(entries);
-  AddEntry<PlanetMenuItem>(entries);
-  AddEntry<SpecialPlanetMenuItem>(entries);
-  AddEntry<ShopMenuItem>(entries);
-  AddEntry<CardCollectionMenuItem>(entries);
-  AddEntry<MinionMenuItem>(entries);
-  AddEntry<DailyBonusMenuItem>(entries);
-  AddEntry<NewsMenuItem>(entries);
-  AddEntry<GiftMenuItem>(entries);
-  AddEntry<InviteMenuItem>(entries);
-  AddEntry<LeaderboardMenuItem>(entries);
-  AddEntry<SettingMenuItem>(entries);
+  AddEntries<PlayMenuItem, PlanetMenuItem, SpecialPlanetMenuItem, ShopMenuItem, CardCollectionMenuItem, MinionMenuItem,
+             DailyBonusMenuItem, NewsMenuItem, GiftMenuItem, InviteMenuItem, LeaderboardMenuItem, SettingMenuItem>(
+      body.AddChild("Entries", Stretched({58, 72, 22, 168})));
 }
 
 }  // namespace orbit

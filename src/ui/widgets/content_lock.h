@@ -2,14 +2,12 @@
 #pragma once
 
 #include "app/services/game_manager.h"
-#include "slot/model/user_manager.h"
 #include "ui/windows/speech_bubble.h"
 
 namespace orbit {
 
-inline bool IsContentLocked(ContentUnlockType type) {
-  return UserManager::Instance().Level() < GameManager::GetContent(type);
-}
+// Defined in slot/view/content_lock.cpp, beside the player whose level it reads.
+bool IsContentLocked(ContentUnlockType type);
 
 // Names the level that unlocks it, in a bubble over `target`.
 inline void ExplainContentLock(ContentUnlockType type, Node& target, SpeechBubbleType bubble) {
