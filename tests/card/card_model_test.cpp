@@ -54,6 +54,13 @@ TEST_F(CardModels, ARefusedSendFailsButItsStateIsApplied) {
   EXPECT_TRUE(m_Cards.IsLimit());
 }
 
+TEST_F(CardModels, TheSendLimitIsEachPlayersOwn) {
+  m_Cards.SetSendCount({{"cgift", {{"sendCount", 5}}}});
+  EXPECT_TRUE(m_Cards.IsLimit());
+  SignIn(1, 0, 8);
+  EXPECT_FALSE(m_Cards.IsLimit());
+}
+
 TEST_F(CardModels, CollectingGivesEachCardAndGathersCompletionRewards) {
   Reply(R"({"result": {"reward": [{"id": "21", "count": 9}, {"id": "21"}], "glist": [{"giftId": "b", "lvlmt": 20}]},
             "extra": {"cdcomplete": [{"count": 1, "etc": {"ccid": 2}}, {"count": 2}, {"count": 3, "etc": {"ccid": 2}}]}})");

@@ -5,6 +5,7 @@
 
 #include "data/asset_data_manager.h"
 #include "foundation/collections.h"
+#include "slot/model/user_manager.h"
 
 namespace orbit {
 
@@ -32,8 +33,13 @@ void CardManager::Set(const Json& reply) {
   }
 }
 
+int CardManager::SendCount() const { return m_SenderId == UserManager::Instance().UserId() ? m_SendCount : 0; }
+
 void CardManager::SetSendCount(const Json& reply) {
-  if (const auto gift = ToObject<std::optional<Json>>(reply, "cgift")) m_SendCount = ToObject<int>(*gift, "sendCount");
+  const auto gift = ToObject<std::optional<Json>>(reply, "cgift");
+  if (!gift) return;
+  m_SendCount = ToObject<int>(*gift, "sendCount");
+  m_SenderId = UserManager::Instance().UserId();
 }
 
 }  // namespace orbit

@@ -18,8 +18,9 @@ class CardManager : public Singleton<CardManager> {
   bool IsHadCard(int cardId) const;
   int BadgeCount() const { return 0; }
 
-  int SendCount() const { return m_SendCount; }
-  bool IsLimit() const { return m_SendCount >= LimitCount; }
+  // 0 until a reply has brought this player's count.
+  int SendCount() const;
+  bool IsLimit() const { return SendCount() >= LimitCount; }
 
   // Applies a reply's "card", which lists every card owned.
   void Set(const Json& reply);
@@ -29,6 +30,7 @@ class CardManager : public Singleton<CardManager> {
  private:
   CardList m_Items;
   int m_SendCount = 0;
+  int m_SenderId = 0;  // Whose count that is: signing in to another account brings none.
 };
 
 }  // namespace orbit
