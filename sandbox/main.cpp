@@ -15,6 +15,8 @@ int Serve(int port, sandbox::Options options) {
   httplib::Server server;
   server.set_payload_max_length(kLargestRequest);
   server.set_tcp_nodelay(true);
+  // A connection that is kept open holds one of the few worker threads, and others would wait for seconds.
+  server.set_keep_alive_max_count(1);
   // The library's default would let a second sandbox share the port and take half of the requests.
   server.set_socket_options([](socket_t socket) {
     const int yes = 1;

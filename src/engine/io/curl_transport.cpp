@@ -90,6 +90,8 @@ class CurlTransport : public HttpTransport {
  public:
   CurlTransport() {
     if (curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK) m_Multi = curl_multi_init();
+    // Dozens of files are asked for at once; a connection for each would overflow a small server's queue.
+    if (m_Multi) curl_multi_setopt(m_Multi, CURLMOPT_MAX_HOST_CONNECTIONS, 5L);
     if (!m_Multi) throw std::runtime_error("Cannot start the HTTP client");
   }
 
