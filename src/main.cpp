@@ -46,11 +46,9 @@ int main(int argc, char** argv) try {
   if (!scene.empty()) settings.StartScene = scene;
   settings.HasCheats |= cheats;
 
-  Game game(settings, {.Title = "Reel Orbit",
-                       .ScreenSize = size.empty() ? glm::ivec2(0) : glm::ivec2(size[0], size[1]),
+  Game game(settings, {.ScreenSize = size.empty() ? glm::ivec2(0) : glm::ivec2(size[0], size[1]),
                        .DataFolder = data,
-                       .Seed = std::random_device()(),
-                       .Icon = "icon/planet"});
+                       .Seed = std::random_device()()});
   game.GetEngine().Run();
   return EXIT_SUCCESS;
 } catch (const std::exception& failure) {

@@ -7,8 +7,18 @@
 #include "platform/standin/standins.h"
 
 namespace orbit {
+namespace {
 
-Game::Game(const Settings& settings, EngineOptions options) : m_Engine(std::move(options)) {
+EngineOptions WithOwnWindow(EngineOptions options) {
+  options.Title = "Reel Orbit";
+  options.Icon = "sky/window_icon";
+  options.FirstSprites = {"ui/sky", "title/globe", "icon/coin", "ui/logo"};
+  return options;
+}
+
+}  // namespace
+
+Game::Game(const Settings& settings, EngineOptions options) : m_Engine(WithOwnWindow(std::move(options))) {
   Settings::Current() = settings;
   Standins::Install({.EntryUrl = ServerSettings().Host(), .Ask = SandboxDialog::Ask});
   if (settings.HasCheats) Stage::Instance().Root().Add<Cheat>("Cheat");

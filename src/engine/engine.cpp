@@ -6,7 +6,9 @@
 #include <thread>
 
 #include "engine/assets/catalog.h"
+#include "engine/assets/sprite_data.h"
 #include "engine/audio/mixer.h"
+#include "engine/core/background.h"
 #include "engine/core/rng.h"
 #include "engine/core/scheduler.h"
 #include "engine/io/files.h"
@@ -29,6 +31,8 @@ using Clock = std::chrono::steady_clock;
 using Seconds = std::chrono::duration<double>;
 
 constexpr int kMinimizedFrameRate = 15;
+// Starting up is a chain of steps that each wait a frame. These frames follow at once, and are not drawn.
+constexpr int kStartUpFrames = 4;
 constexpr int kMostLayoutPasses = 4;
 
 fs::path MakeScratchFolder() {
@@ -53,6 +57,7 @@ Engine::Engine(EngineOptions options) : m_Headless(options.Headless), m_Painter(
   if (options.DataFolder.empty()) {
     options.DataFolder = m_Headless ? m_ScratchFolder = MakeScratchFolder() : Files::DataFolder();
   }
+  g_BackgroundKeepsStep = m_Headless;
   Rng::Seed(options.Seed);
   Scheduler::SetWallClock(std::move(options.WallClock));
   Files::SetDataFolder(options.DataFolder);
@@ -65,6 +70,9 @@ Engine::Engine(EngineOptions options) : m_Headless(options.Headless), m_Painter(
   if (m_Headless) {
     Screen::Resize(options.ScreenSize.x > 0 ? options.ScreenSize : glm::ivec2(options.CanvasSize / 2.f));
     return;
+  }
+  for (const std::string& address : options.FirstSprites) {
+    if (const Sprite sprite(address); sprite) sprite.Data()->Sheet->Preload();
   }
   m_Window = std::make_unique<DesktopWindow>(options.Title, options.ScreenSize);
   if (!options.Icon.empty()) m_Window->SetIcon(options.Icon);
@@ -92,18 +100,21 @@ void Engine::Run() {
     Step(Seconds(now - std::exchange(last, now)).count());
     System::SetPaused(m_Window->IsMinimized());
     Present();
+    if (m_Frames <= kStartUpFrames) continue;
     due = std::max(due + std::chrono::round<Clock::duration>(Seconds(ShortestFrame(*m_Window))), Clock::now());
     std::this_thread::sleep_until(due);
   }
 }
 
-void Engine::Present() {
-  if (m_Window->IsMinimized()) return;
+bool Engine::Present() {
+  if (m_Frames <= kStartUpFrames || m_Window->IsMinimized()) return false;
   m_Window->GetRenderer().SetVerticalSync(Screen::CurrentSettings().VerticalSync);
   m_Window->GetRenderer().Present(m_Painter->Paint(Stage::Instance().Root()));
+  return true;
 }
 
 void Engine::Step(double seconds) {
+  ++m_Frames;
   Stage& stage = Stage::Instance();
   Scheduler::BeginFrame(seconds);
   Input::Dispatch();

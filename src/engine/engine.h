@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "engine/io/http.h"
@@ -33,6 +34,8 @@ struct EngineOptions {
   std::shared_ptr<HttpTransport> Transport;
   // The address of the sprite that is the window's icon, if any.
   std::string Icon;
+  // Addresses of sprites that the first screens draw. Their atlases are decoded while the window opens.
+  std::vector<std::string> FirstSprites;
 };
 
 struct DrawStats {
@@ -52,8 +55,8 @@ class Engine {
   // One frame, up to and including layout.
   void Step(double seconds);
   DrawStats BuildDrawList();
-  // Shows the present frame in the window, unless that is minimised.
-  void Present();
+  // Shows the present frame in the window. False when it does not: while minimised, and in the very first frames.
+  bool Present();
   // Renders the present frame into a PNG file. Throws when it cannot.
   void SaveScreenshot(const std::filesystem::path& file);
 
@@ -62,6 +65,7 @@ class Engine {
 
  private:
   bool m_Headless;
+  int64_t m_Frames = 0;
   std::filesystem::path m_ScratchFolder;
   std::unique_ptr<ScenePainter> m_Painter;
   std::unique_ptr<DesktopWindow> m_Window;

@@ -4,6 +4,7 @@
 #include <list>
 #include <map>
 
+#include "engine/core/background.h"
 #include "engine/io/digest.h"
 #include "engine/io/files.h"
 #include "engine/io/http.h"
@@ -26,7 +27,7 @@ struct PictureRequest : Component {
 };
 
 auto& g_Recent = *new std::list<std::pair<std::string, Sprite>>;
-auto& g_Downloads = *new std::map<std::string, Task<Sprite>>;
+auto& g_Loads = *new std::map<std::string, Task<Sprite>>;
 
 Sprite Remember(const std::string& url, Sprite picture) {
   if (!picture || std::max(picture.Size().x, picture.Size().y) > kRecentMaxPixels) return picture;
@@ -35,40 +36,52 @@ Sprite Remember(const std::string& url, Sprite picture) {
   return picture;
 }
 
-Sprite FromCache(const std::string& url) {
-  for (const auto& [address, picture] : g_Recent) {
-    if (address == url) return picture;
-  }
-  const std::filesystem::path path = GetCachePath(url);
-  const std::optional<std::string> bytes = Files::Read(path);
-  if (!bytes) return {};
-  const Sprite picture = Sprite::Decode(*bytes, kMaxPixels);
-  std::error_code ignored;
-  if (!picture) std::filesystem::remove(path, ignored);
-  return Remember(url, picture);
+Sprite Recall(const std::string& url) {
+  const auto found = std::ranges::find(g_Recent, url, [](const auto& recent) -> auto& { return recent.first; });
+  return found == g_Recent.end() ? Sprite() : found->second;
 }
 
-Task<Sprite> Download(std::string url) {
+Sprite FromCache(const std::filesystem::path& file) {
+  const Sprite picture = Sprite::Decode(Files::Read(file).value_or(""), kMaxPixels);
+  std::error_code ignored;
+  if (!picture) std::filesystem::remove(file, ignored);
+  return picture;
+}
+
+Task<Sprite> Download(std::string url, std::filesystem::path file) {
   DebugX::LogWarning("DOWNLOAD TEXTURE: " + url);
   const HttpResponse response = co_await Http::Send({.Url = url, .Timeout = kTimeout, .MaxBytes = kMaxBytes});
-  const Sprite picture = response.Succeeded() ? Sprite::Decode(response.Body, kMaxPixels) : Sprite();
+  Sprite picture;
+  if (response.Succeeded()) {
+    picture = co_await InBackground([bytes = response.Body] { return Sprite::Decode(bytes, kMaxPixels); });
+  }
   if (picture) {
-    Log::Guarded([&] { Files::WriteAtomically(GetCachePath(url), picture.EncodePng()); });
+    InBackground([file, picture] { Files::WriteAtomically(file, picture.EncodePng()); });
   } else {
     DebugX::LogError("{}: {}", url, response.Succeeded() ? "not a usable picture" : response.Error);
   }
+  co_return picture;
+}
+
+Task<Sprite> Load(std::string url) {
+  const std::filesystem::path file = GetCachePath(url);
+  Sprite picture;
+  if (std::error_code ignored; exists(file, ignored)) {
+    picture = co_await InBackground([file] { return FromCache(file); });
+  }
+  if (!picture) picture = co_await Download(url, file);
   co_return Remember(url, picture);
 }
 
-Task<Sprite> SharedDownload(const std::string& url) {
-  std::erase_if(g_Downloads, [](const auto& download) { return download.second.IsEnded(); });
-  if (!g_Downloads.contains(url)) g_Downloads.emplace(url, Download(url));
-  return g_Downloads.at(url);
+Task<Sprite> SharedLoad(const std::string& url) {
+  std::erase_if(g_Loads, [](const auto& load) { return load.second.IsEnded(); });
+  if (!g_Loads.contains(url)) g_Loads.emplace(url, Load(url));
+  return g_Loads.at(url);
 }
 
 Task<> Show(const Scope&, Ref<Image> image, std::string url, bool isResize) {
-  Sprite picture = FromCache(url);
-  if (!picture) picture = co_await SharedDownload(url);
+  Sprite picture = Recall(url);
+  if (!picture) picture = co_await SharedLoad(url);
   if (!picture) co_return;
   SetTexture(*image, picture);
   if (isResize) image->SetNativeSize();

@@ -18,6 +18,13 @@ Sprite Halves(Rgba left, Rgba right) {
   return Sprite::Decode(bitmap.EncodePng(), 64);
 }
 
+struct Light : Image {
+  using Image::Image;
+  void Draw(Painter& painter) override {
+    painter.DrawSprite(GetSprite(), GetNode().LocalRect(), GetNode().World(), kWhite, Blend::Additive);
+  }
+};
+
 class Drawing : public EngineFixture {
  protected:
   void Shoot() {
@@ -57,7 +64,7 @@ TEST_F(Drawing, ThePixelsFollowOrderAlphaClippingAndFills) {
   dial.SetFill(Image::Fill::Clockwise);
   dial.SetFillAmount(0.3f);
   Add(m_Root, {300, 0}, red);
-  Add(m_Root, {300, 0}, green).SetBlend(Blend::Additive);
+  m_Root.Add<Light>("Light", Centered({300, 0}, {200, 200}), green);
 
   const std::pair<Vec2, Rgba> expected[] = {
       {{-450, 700}, kRed},

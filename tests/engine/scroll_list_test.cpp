@@ -20,6 +20,13 @@ struct RowCell : CellView {
   bool Started = false;
 };
 
+RowCell* CellOf(ScrollList& list, int index) {
+  for (RowCell* cell : list.GetNode().GetAll<RowCell>()) {
+    if (cell->DataIndex() == index) return cell;
+  }
+  return nullptr;
+}
+
 // A view from -200 to 200, with a row every 110 units.
 class List : public EngineFixture {
  protected:
@@ -37,7 +44,7 @@ class List : public EngineFixture {
     m_List.Reload();
   }
 
-  RowCell& Cell(int index) { return *Ref(static_cast<RowCell*>(m_List.ActiveCell(index))); }
+  RowCell& Cell(int index) { return *Ref(CellOf(m_List, index)); }
   std::pair<int, int> InSight() { return {m_List.StartDataIndex(), m_List.EndDataIndex()}; }
 
   int m_Count = 100;
@@ -140,9 +147,9 @@ TEST_F(List, CellsOfSeveralKindsAndSizesRunLeftToRight) {
                             return cell;
                           }});
   Frames();
-  EXPECT_THAT(list.ActiveCell(1)->GetNode(), Spans(-130, -40, 20, 40));
+  EXPECT_THAT(CellOf(list, 1)->GetNode(), Spans(-130, -40, 20, 40));
   Drag({150, 0}, {-450, 0}, 10);
-  EXPECT_THAT(list.ActiveCell(7)->GetNode(), Spans(-130, -40, 20, 40));
+  EXPECT_THAT(CellOf(list, 7)->GetNode(), Spans(-130, -40, 20, 40));
 }
 
 TEST_F(List, TheSourceMayThrowReloadOrDestroyTheList) {
@@ -152,7 +159,7 @@ TEST_F(List, TheSourceMayThrowReloadOrDestroyTheList) {
   m_List.JumpTo(10);
   Frames(3);
   EXPECT_THAT(m_Errors.Take(), ElementsAre(HasSubstr("No such row")));
-  EXPECT_EQ(m_List.ActiveCell(11), nullptr);
+  EXPECT_EQ(CellOf(m_List, 11), nullptr);
   EXPECT_EQ(Cell(12).Shown, 12);
 
   m_OnFill = [this](int index) {

@@ -112,7 +112,8 @@ void MeasureTour() {
 
 // Plays whatever comes, backing out of attacks, raids and rewards, and opens a window every fifty spins.
 void MeasureGrowth() {
-  constexpr const char* kEntries[] = {"ShopMenuItem", "NewsMenuItem", "SettingMenuItem"};
+  constexpr const char* kEntries[] = {"ShopMenuItem", "NewsMenuItem", "SettingMenuItem", "LeaderboardMenuItem",
+                                      "CardCollectionMenuItem"};
   Driver driver;
   EnterBusyScreen(driver, 100'000);
   driver.AfterFrame = [&, frames = 0]() mutable {

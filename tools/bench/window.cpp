@@ -13,7 +13,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int kRuns = 5;
+constexpr int kRuns = 15;
 constexpr glm::ivec2 kSize{540, 960};
 
 struct Cost {
@@ -37,8 +37,9 @@ Cost BareWindow() {
 Cost GameWindow() {
   const Clock::time_point start = Clock::now();
   Driver driver({.Size = kSize, .HasWindow = true});
-  driver.AfterFrame = [&] { driver.GetEngine().Present(); };
-  driver.WaitUntil([] { return Sight::SceneName() == "TitleScene"; }, "the title");
+  bool isShown = false;
+  driver.AfterFrame = [&] { isShown = driver.GetEngine().Present(); };
+  driver.WaitUntil([&] { return isShown && Sight::SceneName() == "TitleScene"; }, "the title");
   const double seconds = Since(start) - driver.Network().ServerSeconds();
 
   driver.AfterFrame = [&, frames = 0]() mutable {

@@ -42,12 +42,13 @@ Driver::Driver(DriverOptions options) : m_Options(std::move(options)), m_OwnsDat
 
   const auto clock = [start = m_Options.StartTime] { return start + Time::Now(); };
   if (m_Options.Entry.empty()) {
+    const double start = CpuSeconds();
     m_Server = std::make_unique<sandbox::Sandbox>(
         sandbox::Options{.DataFolder = m_OwnsData ? "" : m_Options.Data / "sandbox",
                          .ContentFolder = Engine::BuiltAssets() / "server",
                          .Seed = m_Options.Seed,
                          .Clock = [clock] { return static_cast<int64_t>(clock()); }});
-    m_Transport = std::make_shared<SandboxTransport>(*m_Server);
+    m_Transport = std::make_shared<SandboxTransport>(*m_Server, CpuSeconds() - start);
   } else {
     m_Transport = Http::NetworkTransport();
   }

@@ -23,7 +23,8 @@ class SandboxTransport : public HttpTransport {
     Json Params;
   };
 
-  explicit SandboxTransport(sandbox::Sandbox& server) : m_Server(server) {}
+  explicit SandboxTransport(sandbox::Sandbox& server, double startUpSeconds = 0)
+      : m_Server(server), m_ServerSeconds(startUpSeconds) {}
 
   void Start(HttpRequest request, Promise<HttpResponse> reply) override;
   void Poll() override;

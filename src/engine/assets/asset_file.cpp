@@ -1,6 +1,6 @@
 #include "engine/assets/asset_file.h"
 
-#include "engine/core/log.h"
+#include "engine/core/background.h"
 #include "engine/io/digest.h"
 #include "engine/io/files.h"
 #include "engine/io/http.h"
@@ -12,6 +12,10 @@ namespace {
 constexpr int kLargestAtlas = 4096;
 constexpr double kDownloadSeconds = 180;
 
+bool Matches(const AssetFile::Origin& origin, std::string_view bytes) {
+  return std::ssize(bytes) == origin.Bytes && Digest::ToHex(Digest::Sha256(bytes)) == origin.Sha256;
+}
+
 }  // namespace
 
 AssetFile::AssetFile(std::filesystem::path path, std::optional<Origin> origin)
@@ -21,7 +25,7 @@ bool AssetFile::IsOnDevice() {
   if (!m_Origin) return true;
   if (!m_OnDevice) {
     const auto cached = Files::Read(m_Path);
-    m_OnDevice = cached && Matches(*cached);
+    m_OnDevice = cached && Matches(*m_Origin, *cached);
   }
   return *m_OnDevice;
 }
@@ -33,23 +37,21 @@ Task<> AssetFile::Fetch() {
 
 Task<> AssetFile::Download() {
   if (IsOnDevice()) co_return;
-  const HttpResponse response = co_await Http::Send(
+  HttpResponse response = co_await Http::Send(
       {.Url = m_Origin->Url, .Timeout = kDownloadSeconds, .MaxBytes = static_cast<size_t>(m_Origin->Bytes)});
   if (!response.Succeeded()) throw std::runtime_error("Cannot download " + m_Origin->Url + ": " + response.Error);
-  if (!Matches(response.Body)) throw std::runtime_error(m_Origin->Url + " is not the file that the catalogue lists");
-  Files::WriteAtomically(m_Path, response.Body);
+  co_await InBackground([origin = *m_Origin, path = m_Path, bytes = std::move(response.Body)] {
+    if (!Matches(origin, bytes)) throw std::runtime_error(origin.Url + " is not the file that the catalogue lists");
+    Files::WriteAtomically(path, bytes);
+  });
   m_OnDevice = true;
-}
-
-bool AssetFile::Matches(std::string_view bytes) const {
-  return std::ssize(bytes) == m_Origin->Bytes && Digest::ToHex(Digest::Sha256(bytes)) == m_Origin->Sha256;
 }
 
 const std::shared_ptr<Texture>& AssetFile::Sheet() {
   if (m_Sheet) return m_Sheet;
   return m_Sheet = std::make_shared<Texture>([path = m_Path] {
            Bitmap pixels = Bitmap::Decode(Files::Read(path).value_or(""), kLargestAtlas);
-           if (pixels.IsEmpty()) Log::Error("Cannot read the atlas " + path.string());
+           if (pixels.IsEmpty()) throw std::runtime_error("Cannot read the atlas " + path.string());
            return pixels;
          });
 }

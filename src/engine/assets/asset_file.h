@@ -34,7 +34,6 @@ class AssetFile : public Owner {
 
  private:
   Task<> Download();
-  bool Matches(std::string_view bytes) const;
 
   std::filesystem::path m_Path;
   std::optional<Origin> m_Origin;

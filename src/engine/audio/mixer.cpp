@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <array>
@@ -63,9 +64,24 @@ Voice PlayEffect(const AudioData& clip, bool loop, float volume) {
   return Get().Channels[channel] = ++Get().Latest;
 }
 
+// Without a sound card ALSA fills standard error with complaints. While one of these exists, it keeps quiet.
+class QuietAlsa {
+ public:
+  QuietAlsa() { SetHandler(Ignore); }
+  ~QuietAlsa() { SetHandler(nullptr); }
+
+ private:
+  static void Ignore(const char*, int, const char*, int, const char*, ...) {}
+  static void SetHandler(decltype(&Ignore) handler) {
+    void* set = dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler");
+    if (set) reinterpret_cast<int (*)(decltype(handler))>(set)(handler);
+  }
+};
+
 }  // namespace
 
 void Open() {
+  const QuietAlsa quiet;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
     Get().IsOpen = Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, kBufferSamples) == 0;
     if (Get().IsOpen) return void(Mix_AllocateChannels(kChannels));

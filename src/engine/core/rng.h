@@ -9,6 +9,5 @@ void Seed(uint64_t seed);
 
 // From `min` up to but not including `max`; `min` when the range is empty.
 int Range(int min, int max);
-float Range(float min, float max);
 
 }  // namespace orbit::Rng

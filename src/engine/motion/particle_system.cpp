@@ -47,8 +47,6 @@ void ParticleSystem::Pause(bool withChildren) {
   for (ParticleSystem* system : GetNode().GetAll<ParticleSystem>()) system->Pause(false);
 }
 
-void ParticleSystem::Stop() { m_Emitting = m_Paused = false; }
-
 void ParticleSystem::Halt() {
   m_Particles.clear();
   m_Running = m_Emitting = m_Paused = false;

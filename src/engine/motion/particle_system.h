@@ -64,8 +64,6 @@ class ParticleSystem : public Graphic {
   // Goes on after a pause; otherwise begins a round of emission.
   void Play(bool withChildren = true);
   void Pause(bool withChildren = true);
-  // Ends the emission. The system stops when its last particle has died.
-  void Stop();
   // Adds one particle, and runs the system without emission if it had stopped.
   void Emit(Vec2 worldPosition, Vec2 velocity);
 

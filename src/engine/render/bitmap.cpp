@@ -43,6 +43,8 @@ Bitmap Bitmap::Decode(std::string_view bytes, int maxPixels) {
   const Extent size = png ? PngSize(bytes) : bytes.starts_with("\xFF\xD8") ? JpegSize(bytes) : Extent(0);
   if (std::min(size.x, size.y) < 1 || std::max(size.x, size.y) > maxPixels) return {};
 
+  // Left to the first picture, this could happen on two threads at once.
+  [[maybe_unused]] static const int kFormats = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
   SDL_RWops* file = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   sdl::Owned<SDL_Surface> surface(png ? IMG_LoadPNG_RW(file) : IMG_LoadJPG_RW(file));
   SDL_RWclose(file);

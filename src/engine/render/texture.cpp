@@ -3,6 +3,8 @@
 #include <SDL_opengl.h>
 
 #include <algorithm>
+#include <bit>
+#include <span>
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -31,19 +33,48 @@ Function GlFunction(const char* name) {
   return reinterpret_cast<Function>(SDL_GL_GetProcAddress(name));
 }
 
-void GenerateMipmaps(SDL_Renderer* renderer, SDL_Texture* texture) {
+// All four channels at once, rounding up or down.
+Rgba Mean(Rgba first, Rgba second, bool roundsUp) {
+  const auto a = std::bit_cast<uint32_t>(first), b = std::bit_cast<uint32_t>(second);
+  const uint32_t halfDifference = (a ^ b) >> 1 & 0x7F7F7F7F;
+  return std::bit_cast<Rgba>(roundsUp ? (a | b) - halfDifference : (a & b) + halfDifference);
+}
+
+Bitmap Halved(const Bitmap& whole) {
+  Bitmap half(glm::max(whole.Size / 2, 1));
+  const glm::ivec2 next = glm::min(whole.Size - 1, 1);
+  for (int y = 0; y < half.Size.y; ++y) {
+    const Rgba *upper = &whole.At(0, 2 * y), *lower = &whole.At(0, 2 * y + next.y);
+    for (Rgba& pixel : std::span(&half.At(0, y), half.Size.x)) {
+      pixel = Mean(Mean(upper[0], upper[next.x], false), Mean(lower[0], lower[next.x], false), true);
+      upper += 2;
+      lower += 2;
+    }
+  }
+  return half;
+}
+
+// The levels are made here because a driver without a graphics card takes ten times as long over them.
+void AddMipmaps(SDL_Renderer* renderer, SDL_Texture* texture, const Bitmap& pixels) {
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name) != "opengl") return;
   float width = 0;
   if (SDL_GL_BindTexture(texture, &width, nullptr) != 0) return;
-  const auto generate = GlFunction<PFNGLGENERATEMIPMAPPROC>("glGenerateMipmap");
+  const auto define = GlFunction<decltype(&glTexImage2D)>("glTexImage2D");
+  const auto setLayout = GlFunction<decltype(&glPixelStorei)>("glPixelStorei");
   const auto set = GlFunction<decltype(&glTexParameterf)>("glTexParameterf");
   // Any other width means a padded or a rectangle texture.
-  if (width == 1 && generate && set && SDL_GL_ExtensionSupported("GL_ARB_framebuffer_object")) {
+  if (width == 1 && define && setLayout && set) {
     set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kSmallestMipmap);
-    generate(GL_TEXTURE_2D);
     set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     set(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kSharpening);
+    setLayout(GL_UNPACK_ROW_LENGTH, 0);
+    Bitmap smaller;
+    for (int level = 1; level <= kSmallestMipmap; ++level) {
+      smaller = Halved(level == 1 ? pixels : smaller);
+      define(GL_TEXTURE_2D, level, GL_RGBA8, smaller.Size.x, smaller.Size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+             smaller.Pixels.data());
+    }
   }
   SDL_GL_UnbindTexture(texture);
 }
@@ -54,8 +85,18 @@ Texture::Texture(std::function<Bitmap()> load, Mipmaps mipmaps) : m_Load(std::mo
 
 Texture::~Texture() { Drop(); }
 
+void Texture::Preload() {
+  if (!m_Preloaded.valid()) m_Preloaded = std::async(std::launch::async, m_Load);
+}
+
+Bitmap Texture::Load() {
+  Bitmap pixels;
+  Log::Guarded([&] { pixels = m_Preloaded.valid() ? m_Preloaded.get() : m_Load(); });
+  return pixels;
+}
+
 Bitmap Texture::Copy(const PixelRect& part) {
-  if (!m_Kept) m_Kept = m_Load();
+  if (!m_Kept) m_Kept = Load();
   m_LastCopy = Time::Now();
   Touch();
   return m_Kept->Cropped(part);
@@ -63,7 +104,7 @@ Bitmap Texture::Copy(const PixelRect& part) {
 
 SDL_Texture* Texture::Use(SDL_Renderer* renderer) {
   if (!m_Handle && !m_Broken) {
-    m_Kept ? Upload(renderer, *m_Kept) : Upload(renderer, m_Load());
+    m_Kept ? Upload(renderer, *m_Kept) : Upload(renderer, Load());
     m_Broken = !m_Handle;
     Touch();
   }
@@ -78,7 +119,7 @@ void Texture::Upload(SDL_Renderer* renderer, const Bitmap& pixels) {
   if (!m_Handle) return Log::Error(std::string("Cannot create a texture: ") + SDL_GetError());
   SDL_SetTextureScaleMode(m_Handle, SDL_ScaleModeLinear);
   Patch({0, 0}, pixels);
-  if (m_Mipmaps == Mipmaps::On) GenerateMipmaps(renderer, m_Handle);
+  if (m_Mipmaps == Mipmaps::On) AddMipmaps(renderer, m_Handle, pixels);
 }
 
 void Texture::Patch(glm::ivec2 origin, const Bitmap& pixels) {

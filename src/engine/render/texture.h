@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 
@@ -16,12 +17,14 @@ class Texture {
  public:
   enum class Mipmaps { Off, On };
 
-  // `load` makes the pixels each time they are needed; an empty bitmap draws nothing.
+  // `load` makes the pixels each time they are needed. When it throws, that is logged and nothing is drawn.
   explicit Texture(std::function<Bitmap()> load, Mipmaps mipmaps = Mipmaps::On);
   Texture(const Texture&) = delete;
   ~Texture();
 
-  Bitmap Load() const { return m_Load(); }
+  // Starts the next load on a thread of its own, so `load` must touch nothing shared.
+  void Preload();
+  Bitmap Load();
   // A copy of some of the pixels. The whole is kept for a moment, since such copies are asked for in bursts.
   Bitmap Copy(const PixelRect& part);
 
@@ -43,6 +46,7 @@ class Texture {
   void Touch();
 
   std::function<Bitmap()> m_Load;
+  std::future<Bitmap> m_Preloaded;
   Mipmaps m_Mipmaps;
   SDL_Texture* m_Handle = nullptr;
   glm::ivec2 m_Size{0};

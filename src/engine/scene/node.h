@@ -90,13 +90,6 @@ class Node final : public Owner {
     return all;
   }
 
-  // The nearest T on this node or above it.
-  template <class T>
-  T* GetInParent() const {
-    T* found = Get<T>();
-    return found || !m_Parent ? found : m_Parent->GetInParent<T>();
-  }
-
   // Calls `visitor` with this node and every descendant, parents first.
   void Visit(const std::function<void(Node&)>& visitor);
 

@@ -67,8 +67,6 @@ void Image::SetFill(Fill fill) { Change(m_Fill, fill); }
 
 void Image::SetGrey(bool grey) { Change(m_Grey, grey); }
 
-void Image::SetBlend(Blend blend) { m_Blend = blend; }
-
 Vec2 Image::PreferredSize(float) const { return m_Sprite.Size(); }
 
 void Image::Draw(Painter& painter) {
@@ -76,7 +74,7 @@ void Image::Draw(Painter& painter) {
   const SpriteData& sprite = m_Grey ? m_Sprite.Data()->Grey() : *m_Sprite.Data();
   const uint32_t geometry = GetNode().GeometryVersion();
   if (std::exchange(m_Geometry, geometry) != geometry) BuildMesh(sprite);
-  painter.DrawQuads(*sprite.Sheet, m_Mesh.Quads, m_Mesh.Bounds, GetColor(), m_Blend);
+  painter.DrawQuads(*sprite.Sheet, m_Mesh.Quads, m_Mesh.Bounds, GetColor());
 }
 
 void Image::BuildMesh(const SpriteData& sprite) {

@@ -26,9 +26,7 @@ class Image : public Graphic {
   void SetFillAmount(float amount);
   void SetFill(Fill fill);
 
-  bool IsGrey() const { return m_Grey; }
   void SetGrey(bool grey);
-  void SetBlend(Blend blend);
 
   Vec2 PreferredSize(float width) const override;
   void Draw(Painter& painter) override;
@@ -47,7 +45,6 @@ class Image : public Graphic {
   Mesh m_Mesh;
   uint32_t m_Geometry = 0;  // The node's version that the mesh was built for.
   Fill m_Fill = Fill::Right;
-  Blend m_Blend = Blend::Normal;
   float m_FillAmount = 1;
   bool m_Grey = false;
   bool m_Stretched = false;

@@ -34,7 +34,6 @@ struct TextStyle {
   constexpr TextStyle Colored(Color fill) const { return With(&TextStyle::Fill, fill); }
   constexpr TextStyle Left() const { return With(&TextStyle::Horizontal, Align::Start); }
   constexpr TextStyle Right() const { return With(&TextStyle::Horizontal, Align::End); }
-  constexpr TextStyle Top() const { return With(&TextStyle::Vertical, Align::Start); }
   constexpr TextStyle Wrapped() const { return With(&TextStyle::Wraps, true); }
 };
 

@@ -78,8 +78,6 @@ class ScrollList : public PointerHandler {
   int StartDataIndex() const;
   int EndDataIndex() const;
   int DataIndexAt(float position) const;
-  // The view of a cell in sight, or null.
-  CellView* ActiveCell(int index) const;
 
   // An index outside the list means the nearest end. A drag or a later jump ends the jump early; the task is then
   // done as well.

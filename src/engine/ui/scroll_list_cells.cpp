@@ -5,10 +5,6 @@
 
 namespace orbit {
 
-CellView* ScrollList::ActiveCell(int index) const {
-  return index >= m_First && index < m_First + std::ssize(m_Active) ? m_Active[index - m_First].Get() : nullptr;
-}
-
 void ScrollList::RefreshActiveCells() {
   for (const Ref<CellView>& cell : std::vector(m_Active)) {
     if (cell && cell->DataIndex() >= 0) cell->RefreshCellView();

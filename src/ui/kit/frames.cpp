@@ -85,10 +85,11 @@ Node& Sky(Node& parent) {
   for (int i = 0; i < 70; ++i) {
     const Vec2 anchor{unit(generator), unit(generator)};
     const float size = 7 + 14 * unit(generator) * unit(generator);
-    Picture(sky->GetNode(), "Star", "ui/star_dot", Anchored(anchor, {0, 0}, Vec2(size)),
+    Picture(sky->GetNode(), "Star", "sky/star", Anchored(anchor, {0, 0}, Vec2(size)),
             kWhite.WithAlpha(0.35f + 0.65f * unit(generator)));
   }
   ParticleSettings twinkles = Twinkles();
+  twinkles.Sprites = {"sky/twinkle"};
   twinkles.Rate = 3;
   twinkles.Lifetime = {1.5f, 2.5f};
   twinkles.Size = {18, 40};
