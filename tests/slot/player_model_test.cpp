@@ -3,6 +3,7 @@
 #include "slot/model/machine_manager.h"
 #include "slot/model/slot_machine_command.h"
 #include "support/model_test.h"
+#include "ui/tutorial/tutorial_manager.h"
 
 namespace orbit {
 
@@ -97,6 +98,21 @@ TEST_F(SpinModel, TakesTheBetAndHoldsTheWinningsBack) {
   EXPECT_EQ(User().Spin(), 7);
   EXPECT_EQ(MachineManager::Instance().Type(), PayTableType::SPIN);
   EXPECT_EQ(MachineManager::Instance().GetAmount(RewardType::SPIN), 10);
+}
+
+TEST_F(SpinModel, DuringTheTutorialNothingIsSentAndTheLastResultStands) {
+  SignIn(1, 10);
+  Result(R"({"user": {"level": 1, "spin": 13}, "raidTarget": {},
+             "slot": {"reel": [6, 6, 6], "type": "spin", "reward": [{"type": 0, "count": 4}]}})");
+  Finish(SlotMachineCommand::Spin(1));
+  TakeRequests();
+  TutorialManager::SetIsActive(true);
+  Finish(SlotMachineCommand::Spin(1));
+  TutorialManager::SetIsActive(false);
+  EXPECT_THAT(TakeRequests(), IsEmpty());
+  EXPECT_EQ(User().Spin(), 9);
+  EXPECT_EQ(MachineManager::Instance().Type(), PayTableType::SPIN);
+  EXPECT_THAT(MachineManager::Instance().Reel(), ElementsAre(SymbolType::SPIN, SymbolType::SPIN, SymbolType::SPIN));
 }
 
 TEST_F(SpinModel, AFailureLeavesTheCounterAtWhatTheServerLastSaid) {

@@ -9,11 +9,12 @@
 #include "network/network_manager.h"
 #include "slot/model/machine_manager.h"
 #include "slot/model/user_manager.h"
+#include "ui/tutorial/tutorial_manager.h"
 
 namespace orbit::SlotMachineCommand {
 
 Task<> Spin(int betCount) {
-  if (IsScripted && IsScripted()) co_return;
+  if (TutorialManager::IsActive()) co_return;
 
   Json body = {{"bet", betCount}};
   if (OnRequest) OnRequest(body);
