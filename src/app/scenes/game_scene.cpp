@@ -65,6 +65,7 @@ void GameScene::BuildEntrySequence() {
   m_Sequence.Add([this] { RewardPopup::Show(NextStep()); });
 }
 
+// The road ends on the next planet, whose announcements and machine are still to come, so the chain goes on.
 Task<> GameScene::FinishCompletedPlanet() {
   if (PlanetManager::Instance().IsCompleted()) co_await m_Planet->Complete();
   m_Sequence.Next();
