@@ -252,6 +252,27 @@ TEST_F(Launch, SwipesMoveOneLayerAndTheBackKeyClosesOnlyTheMenu) {
   EXPECT_TRUE(CanTap("UIMainLeft/Planet"));
 }
 
+TEST_F(Launch, TheMenuButtonAddsUpTheBadgesOfItsEntries) {
+  Enter({.Level = 6, .Shields = 1});
+  Server().AttackPlayer(Player());
+  Server().RaidPlayer(Player());
+  WaitForText("UIMenu/Button/Badge", "11");
+  Tap("UIMenu/Button");
+  Wait(0.6);
+  for (const auto& [entry, count] : std::map<std::string, std::string>{{"DailyBonusMenuItem", "1"},
+                                                                       {"NewsMenuItem", "2"},
+                                                                       {"PlanetMenuItem", "3"},
+                                                                       {"SpecialPlanetMenuItem", "5"}}) {
+    EXPECT_EQ(TextOf(entry + "/Badge"), count) << entry;
+  }
+  EXPECT_FALSE(Sees("GiftMenuItem/Badge"));
+
+  Tap("NewsMenuItem");
+  WaitFor("NewsPopup");
+  Back();
+  WaitForText("UIMenu/Button/Badge", "9");
+}
+
 TEST_F(Launch, SwitchingSoundOffSilencesEverything) {
   Enter();
   OpenSettings();
