@@ -3,6 +3,7 @@
 #include "app/services/scene_manager.h"
 #include "engine/assets/templates.h"
 #include "engine/io/system.h"
+#include "platform/standin/standins.h"
 #include "slot/model/user_manager.h"
 #include "support/journey.h"
 #include "ui/transitions/layout_transition.h"
@@ -54,6 +55,20 @@ TEST_F(Launch, AFirstStartLeadsThroughConsentAndTheGuestQuestionToTheGame) {
   EXPECT_EQ(TextOf("SystemPopup/Message"), "Do you want to quit the game?");
   Back();
   EXPECT_FALSE(System::IsQuitting());
+}
+
+TEST_F(Launch, AFirstStartReportsEachStepInOrderAndNamesThePlayerOnceSignedIn) {
+  Enter();
+  std::vector<std::string> tokens, players;
+  for (const AttributionEvent& event : Standins::Get().Attribution.Events) {
+    tokens.push_back(event.Token);
+    for (const auto& [name, value] : event.CallbackParameters) {
+      if (name == "user_id") players.push_back(value);
+    }
+  }
+  EXPECT_THAT(tokens, ElementsAre("b5kq2m", "r8tz1w", "h2vy7c", "q8rtw2", "p9dx3n"));
+  const std::string player = std::to_string(Player());
+  EXPECT_THAT(players, ElementsAre(player, player));
 }
 
 TEST_F(Launch, ASecondStartSkipsTheConsentAndTheAnnouncementsAndFindsTheSameGuest) {
