@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 
+#include "foundation/action_sequence.h"
 #include "foundation/collections.h"
 #include "foundation/convert_extensions.h"
 #include "foundation/format.h"
@@ -48,6 +49,29 @@ TEST(Collections, AddRangeStopsOnlyOnReachingItsLimitAndShuffleReachesEveryOrder
 
   AddRange(list, std::array{4, 5}, 3);
   EXPECT_EQ(list.size(), 5u);
+}
+
+TEST(Sequences, EachStepSaysWhenTheNextRunsAndTheEndRunsEachTimeItIsPassed) {
+  Owner owner;
+  std::vector<std::string> heard;
+  ActionSequence sequence;
+  sequence.Start({owner, [&] { heard.push_back("end"); }});
+  sequence.Add([&] { heard.push_back("waits"); });
+  sequence.Add([&] {
+    heard.push_back("clears");
+    sequence.Clear();
+    sequence.Next();
+  });
+  sequence.Start({owner, [&] { heard.push_back("done"); }});
+  sequence.Next();
+  sequence.Next();
+  EXPECT_THAT(heard, ElementsAre("end", "waits", "clears", "done", "done"));
+
+  ActionSequence silent;
+  silent.Add([&] { silent.Next(); });
+  silent.Start({});
+  silent.Next();
+  EXPECT_EQ(heard.size(), 5u);
 }
 
 TEST(Convert, Base64IsStrictAndYieldsValidText) {
