@@ -183,6 +183,30 @@ TEST_F(Launch, TheTutorialGreetsAndThenLetsOnlyItsTargetBeTapped) {
   EXPECT_THAT(Sight::Buttons(), SizeIs(1));
 }
 
+TEST_F(Launch, TheTutorialsSwipeLeadsToSpinsThatAskTheServerNothing) {
+  Enter();
+  const size_t spins = Sent(9001).size();
+  TutorialManager::SetIsActive(true);
+  TutorialManager& tutorial = TutorialManager::Instance();
+  tutorial.Play(TutorialType::MAIN);
+  Tap("WelcomePopup/Confirm");
+  // The planet's steps are the laboratory's to finish.
+  while (tutorial.Current() != TutorialAction::SWIPE_DOWN) {
+    tutorial.Current() == TutorialAction::GUARDIAN_UPGRADE_COMPLETE ? Tap("SystemPopup/Confirm") : tutorial.Next();
+  }
+  Wait(2.5);
+  const LayoutTransition& layout = LayoutTransition::Current();
+  Drive().SwipeDown();
+  EXPECT_EQ(layout.Layer(), MenuType::MAIN);
+  Drive().WaitUntil([&] { return tutorial.Current() == TutorialAction::ROYALE_MACHINE_SPIN_SMALL_COIN_SINGLE; },
+                    "the first spin");
+  Tap("SpinButton");
+  Drive().WaitUntil([&] { return tutorial.Current() == TutorialAction::ROYALE_MACHINE_SPIN_BIG_COIN_SINGLE; },
+                    "the second spin");
+  EXPECT_EQ(Sent(9001).size(), spins);
+  EXPECT_EQ(TextOf("SpinGauge/Label"), "50/50");
+}
+
 TEST_F(Launch, TheOfferLinksFacebookAndThenTheProfilePictureCanBeChanged) {
   SignIn();
   for (const char* target : {"FacebookLinkedPopup/Link", "SandboxDialog/Confirm", "FacebookLinkedPopup/Confirm"}) {
