@@ -13,7 +13,7 @@ from .instruments import RATE
 from .recipe import RecipeError, blame, check_options
 
 LOUDNESS_DB = -17
-PEAK_DB = -2
+PEAK_DB = -3
 _SOUND_DEFAULTS = {"level": 0, "room": 0.12, "loop": 0, "music": False, "chords": "", "step": 0.08}
 _LAYER_DEFAULTS = {"notes": "", "pattern": "", "at": 0, "gain": 1, "fade": 1, "times": 1, "shift": 0, "pan": 0}
 _SEMITONES = {"C": 0, "D": 2, "E": 4, "F": 5, "G": 7, "A": 9, "B": 11, "#": 1, "b": -1, "": 0}
