@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <map>
 
 #include "engine/core/log.h"
@@ -16,6 +17,9 @@ namespace {
 constexpr int kChannels = 32;
 constexpr int kBufferSamples = 1024;
 constexpr double kShortestMusicSeconds = 6;
+// A sound that is stopped falls silent along this ramp: cut off mid-wave, it would click.
+constexpr int kFadeMilliseconds = 30;
+constexpr int kMusicFadeInMilliseconds = 250;
 
 struct State {
   bool IsOpen = false;
@@ -24,6 +28,12 @@ struct State {
   std::map<std::filesystem::path, Mix_Chunk*> Decoded;
   Voice MusicVoice = 0;
   Mix_Music* Music = nullptr;
+  // The device's, which the mixer works in: float samples, so that sounds added up can exceed full scale.
+  bool IsFloat = false;
+  int Frequency = 44100;
+  int Speakers = 2;
+  // Frames left of each stopping channel's ramp; only the audio thread counts them down.
+  std::array<int, kChannels> FadeLeft{};
 };
 
 State& Get() {
@@ -50,7 +60,9 @@ Voice PlayMusic(const AudioData& clip, bool loop, float volume) {
   StopMusic();
   Get().Music = Mix_LoadMUS(clip.File.c_str());
   Mix_VolumeMusic(Level(volume));
-  if (!Get().Music || Mix_PlayMusic(Get().Music, loop ? -1 : 1) != 0) ReportFailure(clip);
+  if (!Get().Music || Mix_FadeInMusic(Get().Music, loop ? -1 : 1, kMusicFadeInMilliseconds) != 0) {
+    ReportFailure(clip);
+  }
   return Get().MusicVoice = ++Get().Latest;
 }
 
@@ -78,13 +90,51 @@ class QuietAlsa {
   }
 };
 
+int FadeFrames() { return Get().Frequency * kFadeMilliseconds / 1000; }
+
+void SDLCALL FadeOut(int channel, void* stream, int bytes, void*) {
+  int& left = Get().FadeLeft[channel];
+  const std::span samples(static_cast<float*>(stream), bytes / sizeof(float));
+  for (size_t index = 0; index < samples.size(); ++index) {
+    if (index % Get().Speakers == 0 && left > 0) --left;
+    samples[index] *= static_cast<float>(left) / FadeFrames();
+  }
+}
+
+void SDLCALL LimitMix(void*, Uint8* stream, int bytes) {
+  Limit({reinterpret_cast<float*>(stream), static_cast<size_t>(bytes) / sizeof(float)});
+}
+
+void StopChannel(int channel) {
+  if (!Get().IsFloat) return void(Mix_HaltChannel(channel));
+  Get().FadeLeft[channel] = FadeFrames();
+  Mix_RegisterEffect(channel, FadeOut, nullptr, nullptr);
+  // Checked once a buffer, so it waits for two buffers more than the ramp lasts.
+  Mix_ExpireChannel(channel, kFadeMilliseconds + 2000 * kBufferSamples / Get().Frequency);
+}
+
 }  // namespace
+
+void Limit(std::span<float> samples) {
+  constexpr float kKnee = 0.8f;
+  for (float& sample : samples) {
+    const float above = std::abs(sample) - kKnee;
+    if (above > 0) sample = std::copysign(kKnee + (1 - kKnee) * std::tanh(above / (1 - kKnee)), sample);
+  }
+}
 
 void Open() {
   const QuietAlsa quiet;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-    Get().IsOpen = Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, kBufferSamples) == 0;
-    if (Get().IsOpen) return void(Mix_AllocateChannels(kChannels));
+    Get().IsOpen = Mix_OpenAudio(44100, AUDIO_F32SYS, 2, kBufferSamples) == 0;
+    if (Get().IsOpen) {
+      Mix_AllocateChannels(kChannels);
+      Uint16 format = 0;
+      Mix_QuerySpec(&Get().Frequency, &format, &Get().Speakers);
+      Get().IsFloat = format == AUDIO_F32SYS;
+      if (Get().IsFloat) Mix_SetPostMix(LimitMix, nullptr);
+      return;
+    }
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
   Log::Write(Log::Level::Info, "There is no audio device, so the game is silent");
@@ -113,7 +163,7 @@ void SetVolume(Voice voice, float volume) {
 
 void Stop(Voice voice) {
   if (voice != 0 && voice == Get().MusicVoice) StopMusic();
-  if (const int channel = ChannelOf(voice); channel >= 0) Mix_HaltChannel(channel);
+  if (const int channel = ChannelOf(voice); channel >= 0) StopChannel(channel);
 }
 
 }  // namespace orbit::Mixer
