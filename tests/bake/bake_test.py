@@ -17,6 +17,7 @@ from PIL import Image
 from baking import atlas, cache, paint, recipe, sounds, sprites, stamp
 
 SVG = Path(__file__).resolve().parents[2] / "assets/svg"
+SOUNDS = SVG.parent / "sounds"
 CLIENT = Path(os.environ["CLIENT_ASSETS"])
 REMOTE = Path(os.environ["SERVER_CONTENT"]) / "resource/bundle"
 
@@ -110,18 +111,32 @@ class Baked(unittest.TestCase):
         self.assertEqual([address for address in named if address not in self.assets], [])
 
     def test_sounds_are_level_and_neither_clip_nor_click(self):
+        loops = {sound.address for file in SOUNDS.glob("*.txt") for sound in map(sounds.Sound.of, recipe.read(file))
+                 if dict(sound.options)["loop"]}
+        self.assertIn("sfx_reel_move1", loops)
         for name, asset in self.assets.items():
             if asset["kind"] != "sound":
                 continue
             with self.subTest(name):
                 samples = self.decode(CLIENT / asset["file"])
-                self.assertLess(np.abs(samples).max(), 0.9)
+                # Three decibels under full scale, so that sounds heard together have room.
+                self.assertLess(np.abs(samples).max(), 0.72)
                 self.assertTrue(-28 < sounds.loudness(samples) < -13)
                 # A loop's last sample leads to its first; an effect starts and ends in silence.
                 self.assertLess(np.abs(samples[:, 0] - samples[:, -1]).max(), 0.01)
+                if name not in loops:
+                    self.assertLess(np.abs(samples[:, [0, -1]]).max(), 0.001)
                 if name.startswith("bgm_"):
                     self.assertGreater(samples.shape[1], 20 * 44100)
                     self.assertGreater(np.abs(samples[:, -2000:]).max(), 0.01)
+
+    def test_music_sits_well_under_the_effects(self):
+        loudness = {name: sounds.loudness(self.decode(CLIENT / asset["file"]))
+                    for name, asset in self.assets.items() if asset["kind"] == "sound"}
+        music = [value for name, value in loudness.items() if name.startswith("bgm_")]
+        effects = [value for name, value in loudness.items() if not name.startswith("bgm_")]
+        self.assertEqual(len(music), 3)
+        self.assertLess(max(music), np.median(effects) - 5)
 
     @staticmethod
     def decode(path):
