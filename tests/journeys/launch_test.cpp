@@ -2,6 +2,7 @@
 #include "app/services/game_manager.h"
 #include "app/services/scene_manager.h"
 #include "engine/assets/templates.h"
+#include "engine/io/prefs.h"
 #include "engine/io/system.h"
 #include "platform/standin/standins.h"
 #include "slot/model/user_manager.h"
@@ -17,6 +18,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Not;
 using testing::SizeIs;
+using testing::StartsWith;
 
 class Launch : public Journey {
  protected:
@@ -266,6 +268,36 @@ TEST_F(Launch, ALanguageChangeStartsAgainWithEveryTextChanged) {
   WaitForIdle();
   Back();
   EXPECT_THAT(Windows(), ElementsAre("SystemPopup")) << "the first scene's menu no longer takes the back key";
+}
+
+TEST_F(Launch, TheSoundAndMusicSwitchesSilenceTheGameAndAreStored) {
+  Enter();
+  OpenSettings();
+  Sounds();
+  Tap("SettingPopup/Sound/On");
+  Tap("SettingPopup/Music/On");
+  EXPECT_THAT(Sounds(), IsEmpty());
+
+  Tap("SettingPopup/Music/Off");
+  Wait(0.5);
+  EXPECT_THAT(Sounds(), ElementsAre(StartsWith("bgm_main")));
+  // The switch asks for its tap before it is stored, so switching sound on is itself silent.
+  Tap("SettingPopup/Sound/Off");
+  EXPECT_THAT(Sounds(), IsEmpty());
+  Tap("SettingPopup/Music/On");
+  Tap("SettingPopup/Music/Off");
+  Wait(0.5);
+  EXPECT_THAT(Sounds(), ElementsAre("sfx_button", "sfx_button", StartsWith("bgm_main")));
+  Tap("SettingPopup/Sound/On");
+  Back();
+  Wait(0.5);
+  EXPECT_THAT(Sounds(), IsEmpty());
+
+  OpenSettings();
+  EXPECT_TRUE(Sees("SettingPopup/Sound/Off"));
+  EXPECT_TRUE(Sees("SettingPopup/Music/On"));
+  EXPECT_EQ(Prefs::GetInt("Setting_Sound", -1), 0);
+  EXPECT_EQ(Prefs::GetInt("Setting_Bgm", -1), 1);
 }
 
 TEST_F(Launch, SwipesMoveOneLayerAndTheBackKeyClosesOnlyTheMenu) {
