@@ -18,9 +18,12 @@ void CardPackProductView::Build() {
 }
 
 void CardPackShopCellView::Build() {
-  // Higher than the shelf: as the last section, this one fills the whole view.
+  // Higher than the shelf. As the last section this one fills the whole view, and on a tall screen a centred shelf
+  // would float far below the title: the packs hang from it instead.
   const GridOptions grid{.Columns = 2, .Cell = {468, 636}, .Spacing = {14, 14}};
-  Node& products = BuildSection(kit::Red).Add<Grid>("ProductViews", Stretched(), grid)->GetNode();
+  Node& shelf = BuildSection(kit::Red);
+  shelf.Place(AtTop(80, {960, 2 * grid.Cell.y + grid.Spacing.y}).WithPivot(kTop));
+  Node& products = shelf.Add<Grid>("ProductViews", Stretched(), grid)->GetNode();
   for (int index = 0; index < 4; ++index) {
     m_ProductViews.push_back(products.Add<CardPackProductView>(std::to_string(index), Sized(grid.Cell)));
   }
