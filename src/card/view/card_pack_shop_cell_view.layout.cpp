@@ -11,7 +11,7 @@ void CardPackProductView::Build() {
   m_RewardView = tile.Add<RewardView>("RewardView", AtTop(246, {280, 280}));
   m_RewardView->GetNode().SetScale(1.45f);
   // Small enough for the longest name, so that all four are alike.
-  m_RewardView->GetNode().GetAll<Label>().front()->SetFontSize(40);
+  m_RewardView->GetNode().GetAll<Label>().front()->SetFontSize(36);
   m_Label = kit::Text(tile, "Label", kit::Prize, AtTop(70, {130, 80}, 156));
   m_Info = kit::IconButton(tile, "Info", "ui/info", Anchored(kTopLeft, {62, -58}, {76, 80}));
   m_Purchase = kit::Button(tile, "Purchase", kit::Green, "icon/coin", AcrossBottom(94, 124, 30));
