@@ -10,6 +10,8 @@ constexpr char kAgree[] = "SandboxDialog/Confirm";
 constexpr char kOk[] = "SystemPopup/Confirm";
 constexpr int64_t kRich = 2'000'000'000;
 const sandbox::Planet kOneGradeShort{{1, {5}}, {2, {5}}, {3, {5}}, {4, {5}}, {5, {4}}};
+// The first collection, but for the kitten (102).
+const std::map<int, int> kAllPetsButOne{{101, 3}, {103, 1}, {104, 2}, {105, 2}, {106, 2}, {107, 2}, {108, 2}, {109, 2}};
 
 auto SpinsTo(const char* result) {
   return [result](Sandbox& server) { server.NextSpin(result); };
@@ -21,8 +23,14 @@ const std::vector<Errand>& Tour() {
   static const std::vector<Errand> errands{
       {.Name = "StartUp",
        .Setup = {.Level = 5, .AcceptedInvites = 1, .ComebackGift = true},
-       .Steps = {"PolicyPopup/Confirm", "GUEST", "GuestPopup/Guest", "FacebookLinkedPopup/Close"},
+       .Steps = {"wait", "PolicyPopup/Confirm", "GUEST", "GuestPopup/Guest", "FacebookLinkedPopup/Close",
+                 "NewsPopup/Close", "InviteRewardPopup/Confirm", "ContentUnlockPopup/Confirm"},
        .Commands = {1000, 1000, 1001, 9005, 9002, 9003, 1301, 1302, 1204},
+       .FromLaunch = true},
+      {.Name = "Comeback",
+       .Setup = {.Level = 1, .ComebackGift = true, .RepairKit = true},
+       .Steps = {"PolicyPopup/Confirm", "GUEST", "GuestPopup/Guest", "FacebookLinkedPopup/Close", "RewardPopup/Confirm",
+                 "RewardPopup/Confirm"},
        .FromLaunch = true},
       {"Account",
        {},
@@ -64,8 +72,27 @@ const std::vector<Errand>& Tour() {
        .WithEvents = true},
       {.Name = "Events",
        .Setup = {.Level = 8, .Coins = kRich, .RaceStars = 9},
-       .Steps = {"SYMBOL", "back", "STAR_RACE", "back", "PLANET_MASTER", "back", "SHOP_BONUS", "back", "PACKAGE"},
+       .Steps = {"SYMBOL", "back", "STAR_RACE", "back", "PLANET_MASTER", "back", "SHOP_BONUS", "back", "PACKAGE",
+                 "back", "rp_cards"},
        .Commands = {5003},
+       .WithEvents = true},
+      {.Name = "Symbol",
+       .Setup = {.Level = 2, .Spins = 60},
+       .Steps = {"SYMBOL", "Guide", "back", "SpinButton", "wait", "EventRewardPanel/Touch"},
+       .Commands = {9001},
+       .Arrange = SpinsTo("event"),
+       .WithEvents = true},
+      {.Name = "StarRace",
+       .Setup = {.Level = 3, .Spins = 60},
+       .Steps = {"STAR_RACE", "back", "SpinButton", "wait", "EventStarRaceRewardPanel/Touch", "wait",
+                 "CardPackOpenPanel/Touch", "wait", "CardPackOpenPanel/Touch"},
+       .Commands = {9001},
+       .Arrange =
+           [](Sandbox& server) {
+             server.Arrange(server.LatestPlayer(), {.RaceStars = 500});
+             server.FinishStarRace(server.LatestPlayer());
+             server.NextSpin("none");
+           },
        .WithEvents = true},
       {"Invite",
        {},
@@ -87,6 +114,16 @@ const std::vector<Errand>& Tour() {
         "ItemViews/0", "CardDetailPanel/Send", "SelectFriendPopup/0/Select", "CardSendPopup/Content/0/1/CardView",
         "CardSendPopup/Send"},
        {1303, 1304}},
+      {"CompleteSet",
+       {.Level = 3, .Cards = kAllPetsButOne, .Facebook = true, .CardGifts = {102}},
+       {kMenu, "GiftMenuItem", "TabView/2", "Cards/2/Receipt", "CardReceiptPopup/Confirm", "wait",
+        "CardCollectionCompletePanel/Close"},
+       {1306}},
+      {"SwitchAccount",
+       {},
+       {kMenu, "SettingMenuItem", "SettingPopup/Google", kAgree, "AccountProgressPopup/Confirm", "wait"},
+       {1002},
+       [](Sandbox& server) { server.CreatePlayer(sandbox::Platform::Google, "sandbox-google-1", {.Level = 7}); }},
       {"Pack",
        {.Level = 8, .Coins = kRich},
        {"UICoin", "TabView/2", "CardPackShopCellView/ProductViews/3/Info", "CardPackInfoPopup/Purchase", "wait",

@@ -31,12 +31,13 @@ Image* AddIcon(Node& parent) {
   return kit::Picture(parent, "Image", {}, {.AnchorMin = {0.04f, 0.22f}, .AnchorMax = {0.96f, 1}});
 }
 
-// A pack's name needs two lines in a small view, so the box is higher than the one line of an amount.
+// A pack's name needs two lines in a small view, so the box is higher than the one line of an amount. It is a little
+// narrower than the view, so that two long names side by side in a row still stand apart.
 Label* AddText(Node& parent) {
   const Vec2 size = parent.Size();
   const float font = std::clamp(size.y * 0.23f, 28.f, 88.f);
   return kit::Text(parent, "Label", kit::Body.Sized(font).Wrapped(),
-                   AcrossBottom(size.y * 0.13f, std::max(font * 1.35f, 66.f), -8));
+                   AcrossBottom(size.y * 0.13f, std::max(font * 1.35f, 66.f), 6));
 }
 
 }  // namespace

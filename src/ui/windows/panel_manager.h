@@ -16,7 +16,8 @@ Task<Ref<T>> Open(Callback<T&> onLoad = {}, Callback<T&> onClose = {}, std::stri
 // Creates and fills the panel without opening it.
 template <class T>
 Task<Ref<T>> Load(Callback<T&> onLoad = {}, std::string_view name = TypeName<T>(), Ref<Node> parent = {}) {
-  return WindowLoader::Typed<T>(WindowLoader::Load({"panel", std::string(name), parent, WindowLoader::Untyped(onLoad)}));
+  return WindowLoader::Typed<T>(
+      WindowLoader::Load({"panel", std::string(name), parent, WindowLoader::Untyped(onLoad)}));
 }
 
 // The open windows, bottom first.
@@ -25,6 +26,8 @@ const std::vector<Window*>& Stack();
 Window* Focused();
 bool IsFocused();
 const Reactive<bool>& OnFocusChanged();
+// Fires whenever a window joins or leaves the stack.
+const Signal<>& OnStackChanged();
 // The depth for the next window: 100 for each open one, and always above them all.
 int SortingOrder();
 

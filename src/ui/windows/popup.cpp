@@ -1,6 +1,9 @@
 #include "ui/windows/popup.h"
 
+#include <algorithm>
+
 #include "engine/motion/animator.h"
+#include "ui/windows/panel_manager.h"
 
 namespace orbit {
 
@@ -19,8 +22,25 @@ void IPopup::Awake() {
 
 void IPopup::Start() {
   PlaySound("sfx_popup_on");
-  if (m_Close) OnTap(m_Close, *this, [this] { Close(); }, "sfx_popup_off");
+  if (m_Close)
+    OnTap(
+        m_Close, *this, [this] { Close(); }, "sfx_popup_off");
+  ShowFrameTop();
+  PanelManager::OnStackChanged().Subscribe(*this, [this] { ShowFrameTop(); });
   Window::Start();
+}
+
+// Under another framed popup, the title plate and the close button would peek out above it as a dimmed double.
+void IPopup::ShowFrameTop() {
+  const std::vector<Window*>& stack = PanelManager::Stack();
+  const auto self = std::ranges::find(stack, this);
+  const bool isCovered = self != stack.end() && std::any_of(std::next(self), stack.end(), [](Window* window) {
+                           const auto* popup = dynamic_cast<const IPopup*>(window);
+                           return popup && popup->m_Title;
+                         });
+  for (Component* part : {static_cast<Component*>(m_Title), static_cast<Component*>(m_Close)}) {
+    if (part) part->GetNode().SetAlpha(isCovered ? 0 : 1);
+  }
 }
 
 void IPopup::Close() {

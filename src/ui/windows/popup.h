@@ -36,6 +36,7 @@ class IPopup : public Window {
   void Awake() final;
   void Start() final;
   void Release();
+  void ShowFrameTop();
 };
 
 template <class T>
