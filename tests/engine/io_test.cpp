@@ -58,6 +58,27 @@ TEST_F(Device, OnlyWebAndMailAddressesAreOpened) {
   EXPECT_THAT(m_Errors.Take(), SizeIs(4));
 }
 
+// The desktop's own opener, here a script that notes what it is given. Without one, the address is logged, not lost.
+TEST_F(Device, AnAddressGoesToTheDesktopsOpenerOrIntoTheLog) {
+  const fs::path bin = m_Folder / "bin", opened = m_Folder / "opened.txt";
+  fs::create_directories(bin);
+  const std::string path = std::getenv("PATH");
+  setenv("PATH", bin.c_str(), 1);
+  System::OpenUrl("https://a.example/privacy");
+  EXPECT_THAT(m_Errors.Take(), ElementsAre(HasSubstr("https://a.example/privacy")));
+
+  Files::WriteAtomically(bin / "xdg-open",
+                         fmt::format("#!/bin/sh\necho \"$1\" > {0}.new && mv {0}.new {0}\n", opened.string()));
+  fs::permissions(bin / "xdg-open", fs::perms::owner_all);
+  setenv("PATH", (bin.string() + ":" + path).c_str(), 1);
+  System::OpenUrl("https://a.example/terms");
+  setenv("PATH", path.c_str(), 1);
+  for (int wait = 0; wait < 100 && !fs::exists(opened); ++wait)
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_EQ(Files::Read(opened), "https://a.example/terms\n");
+  EXPECT_THAT(m_Errors.Take(), SizeIs(0));
+}
+
 class RealHttp : public ScriptedWorld {
  protected:
   RealHttp() {

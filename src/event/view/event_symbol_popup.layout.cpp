@@ -1,5 +1,6 @@
 #include "event/view/event_symbol_popup.h"
 #include "event/view/event_symbol_progress_view.h"
+#include "slot/view/machine.h"
 #include "ui/kit/kit.h"
 
 namespace orbit {
@@ -7,12 +8,7 @@ namespace orbit {
 static const RegisterPopup<EventSymbolPopup> kTemplate;
 
 void EventSymbolPopup::Build() {
-  m_SymbolSprites = {{SymbolType::SMALL_COIN, "symbol/small_coin"},
-                     {SymbolType::BIG_COIN, "symbol/big_coin"},
-                     {SymbolType::SHIELD, "symbol/shield"},
-                     {SymbolType::ATTACK, "symbol/attack"},
-                     {SymbolType::RAID, "symbol/raid"},
-                     {SymbolType::SPIN, "symbol/spin"}};
+  m_SymbolSprites = SymbolSprites();
   Node& body = BuildFrame(1240);
   BuildBanner(body);
   m_Guide = kit::IconButton(body, "Guide", "ui/info", AtTop(100, {100, 105}, -352));

@@ -13,6 +13,15 @@ constexpr int kFirstReelDistance = 20;
 
 }  // namespace
 
+std::map<SymbolType, Sprite> SymbolSprites() {
+  return {{SymbolType::SMALL_COIN, "symbol/small_coin"},
+          {SymbolType::BIG_COIN, "symbol/big_coin"},
+          {SymbolType::SHIELD, "symbol/shield"},
+          {SymbolType::ATTACK, "symbol/attack"},
+          {SymbolType::RAID, "symbol/raid"},
+          {SymbolType::SPIN, "symbol/spin"}};
+}
+
 void Machine::Load(std::vector<SymbolType> strip, SymbolPictures pictures, Callback<> onCompleted) {
   m_Sequences = std::move(strip);
   m_OnComplete = std::move(onCompleted);

@@ -1,11 +1,16 @@
 // The three reels in their window, with the strip of symbols that they show. It knows nothing of bets or rewards.
 #pragma once
 
+#include <map>
+
 #include "slot/view/reel.h"
 
 namespace orbit {
 
 class ParticleSystem;
+
+// The reels' pictures of every symbol but the event's, which comes with its event.
+std::map<SymbolType, Sprite> SymbolSprites();
 
 class Machine : public Component {
  public:

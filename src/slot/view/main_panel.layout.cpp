@@ -14,12 +14,7 @@
 namespace orbit {
 
 void MainPanel::Build() {
-  m_SymbolSprites = {{SymbolType::SMALL_COIN, "symbol/small_coin"},
-                     {SymbolType::BIG_COIN, "symbol/big_coin"},
-                     {SymbolType::SHIELD, "symbol/shield"},
-                     {SymbolType::ATTACK, "symbol/attack"},
-                     {SymbolType::RAID, "symbol/raid"},
-                     {SymbolType::SPIN, "symbol/spin"}};
+  m_SymbolSprites = SymbolSprites();
 
   Node& screen = kit::SafeColumn(GetNode());
   m_RaidTarget = screen.Add<RaidTargetBoard>("RaidTarget", Centered({0, 460}, {560, 200}));
