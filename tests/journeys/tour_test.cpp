@@ -21,6 +21,8 @@ struct Interrupted {};
 
 class Touring : public NeverStuck, public testing::WithParamInterface<Errand> {
  protected:
+  Touring() { m_Options.Game.HasCheats = GetParam().WithCheats; }
+
   void Look(const std::string& language) {
     Drive();
     LocaleManager::SetLanguage(language);

@@ -46,6 +46,11 @@ void NeverStuck::TakeAStepBack(int attempt) {
     layer == MenuType::PLANET ? Drive().SwipeDown() : Drive().SwipeUp();
   } else if (MachineManager::Instance().IsHold()) {
     TapIfThere("SpinButton");
+  } else if (!MachineManager::Instance().IsPlaying() && !CanTap("SpinButton")) {
+    // Something that is no window covers the machine, such as the developer overlay: its close button leads back.
+    const std::vector<Sight::Spot> spots = Sight::Spots();
+    const auto close = std::ranges::find(spots, "Close", [](const Sight::Spot& spot) { return spot.Pressed->Name(); });
+    if (close != spots.end()) TapAt(close->Position);
   }
 }
 

@@ -3,6 +3,7 @@
 namespace orbit {
 namespace {
 
+using sandbox::Hole;
 using sandbox::Sandbox;
 
 constexpr char kMenu[] = "UIMenu/Button";
@@ -45,7 +46,7 @@ const std::vector<Errand>& Tour() {
        {1801},
        [](Sandbox& server) {
          server.NextSpin("raid");
-         server.NextRaid({sandbox::Hole::Nothing, sandbox::Hole::SmallCoins, sandbox::Hole::LargeCoins});
+         server.NextRaid({Hole::Nothing, Hole::SmallCoins, Hole::LargeCoins});
        }},
       {"NoSpins", {.Spins = 0}, {"SpinButton", "back", "UIAdvertisement/Button", kAgree}, {1113}},
       {"Shop",
@@ -108,6 +109,15 @@ const std::vector<Errand>& Tour() {
        {kMenu, "SpecialPlanetMenuItem", "UISpecialGalaxy/Button", "back", "Slots/5/Button", "Cells/5/Button", "wait",
         "PlanetCompletePanel/Next", "wait"},
        {1201, 1203}},
+      {.Name = "Developer",
+       .Setup = {.Level = 3},
+       .Steps = {"Cheat/Canvas/Button", "Cheat/Coin", "Cheat/Spin", "Cheat/DailyBonus", "Cheat/DailyReward",
+                 "Cheat/RewardCalendar", "Cheat/Input", "type 6", "Cheat/Change", "Cheat/raid", "Cheat/Share", kAgree, kAgree,
+                 "Cheat/Close", "SpinButton", "RegionViews/0", "wait", "RegionViews/1", "wait", "RegionViews/2",
+                 "RaidResult/Confirm"},
+       .Commands = {9992, 9991, 9994, 10000, 10001, 10003, 9001, 1801},
+       .Arrange = [](Sandbox& server) { server.NextRaid({Hole::Nothing, Hole::SmallCoins, Hole::LargeCoins}); },
+       .WithCheats = true},
   };
   return errands;
 }
@@ -130,6 +140,8 @@ void TakeSteps(Driver& driver, const Errand& errand, const std::function<bool(in
       driver.Back();
     } else if (action == "wait") {
       driver.Wait(2.5);
+    } else if (action.starts_with("type ")) {
+      driver.Type(action.substr(5));
     } else {
       driver.Tap(action);
     }

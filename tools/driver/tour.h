@@ -9,7 +9,7 @@ namespace orbit {
 struct Errand {
   std::string Name;
   sandbox::Setup Setup;
-  // Targets to tap. "back" is the back key, and "wait" lets an animation run.
+  // Targets to tap. "back" is the back key, "wait" lets an animation run, and "type TEXT" types.
   std::vector<std::string> Steps;
   // The commands that are its business, in the order in which it sends them.
   std::vector<int> Commands;
@@ -18,6 +18,8 @@ struct Errand {
   // Its steps, and its commands, begin at launch.
   bool FromLaunch = false;
   bool WithEvents = false;
+  // The developer overlay is there.
+  bool WithCheats = false;
 };
 
 const std::vector<Errand>& Tour();
