@@ -3,7 +3,6 @@
 namespace orbit {
 namespace {
 
-using sandbox::Hole;
 using sandbox::Sandbox;
 
 constexpr char kMenu[] = "UIMenu/Button";
@@ -46,7 +45,7 @@ const std::vector<Errand>& Tour() {
        {1801},
        [](Sandbox& server) {
          server.NextSpin("raid");
-         server.NextRaid({Hole::Nothing, Hole::SmallCoins, Hole::LargeCoins});
+         server.NextRaid({sandbox::Hole::Nothing, sandbox::Hole::SmallCoins, sandbox::Hole::LargeCoins});
        }},
       {"NoSpins", {.Spins = 0}, {"SpinButton", "back", "UIAdvertisement/Button", kAgree}, {1113}},
       {"Shop",
@@ -112,11 +111,9 @@ const std::vector<Errand>& Tour() {
       {.Name = "Developer",
        .Setup = {.Level = 3},
        .Steps = {"Cheat/Canvas/Button", "Cheat/Coin", "Cheat/Spin", "Cheat/DailyBonus", "Cheat/DailyReward",
-                 "Cheat/RewardCalendar", "Cheat/Input", "type 6", "Cheat/Change", "Cheat/raid", "Cheat/Share", kAgree, kAgree,
-                 "Cheat/Close", "SpinButton", "RegionViews/0", "wait", "RegionViews/1", "wait", "RegionViews/2",
-                 "RaidResult/Confirm"},
-       .Commands = {9992, 9991, 9994, 10000, 10001, 10003, 9001, 1801},
-       .Arrange = [](Sandbox& server) { server.NextRaid({Hole::Nothing, Hole::SmallCoins, Hole::LargeCoins}); },
+                 "Cheat/RewardCalendar", "Cheat/Input", "type 6", "Cheat/Change", "Cheat/bCo3", "Cheat/Share", kAgree,
+                 kAgree, "Cheat/Close", "SpinButton", "wait"},
+       .Commands = {9992, 9991, 9994, 10000, 10001, 10003, 9001},
        .WithCheats = true},
   };
   return errands;
