@@ -36,10 +36,14 @@ class Monkey : public NeverStuck, public testing::WithParamInterface<Run> {
     for (; seconds > 0; seconds -= 0.05) Drive().Frame(0.05);
   }
 
-  void Arrange() {
+  void EnableAllEvents() {
     using enum sandbox::EventKind;
     EnableEvents(
         {ShopBonus, ShopGift, Package, PlanetMaster, StarRace, Symbol, DailyReward, RewardCalendar, RandomPackage});
+  }
+
+  void Arrange() {
+    EnableAllEvents();
     Server().SetRivalsActive(true);
     const sandbox::Planet nearlyBuilt{{1, {5}}, {2, {5}}, {3, {5}}, {4, {5}}, {5, {4}}};
     Enter({.Level = std::array{1, 2, 4, 5, 7, 13}[Below(6)],
@@ -113,6 +117,7 @@ TEST_P(Monkey, NeverGetsTheGameStuck) {
   });
   // The next start comes after the longest that the run can have lasted.
   m_Options.StartTime += GetParam().Actions * 2;
+  EnableAllEvents();
   ExpectTheNextStartEqualsTheServer();
 }
 

@@ -82,7 +82,10 @@ TEST_P(Touring, NoFailedRequestGetsTheGameStuck) {
       m_Options.StartTime = start;
       EXPECT_NO_THROW({
         EarlierRun([&] { RunUntilItFails(*command, std::count(commands.begin(), command, *command), fault); });
-        EarlierRun([&] { ExpectTheNextStartEqualsTheServer(); });
+        EarlierRun([&] {
+          ArrangeServer(Server(), GetParam());
+          ExpectTheNextStartEqualsTheServer();
+        });
       });
       ForgetEarlierRuns();
     }

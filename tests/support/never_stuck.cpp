@@ -70,7 +70,8 @@ void NeverStuck::ReturnToTheMachine() {
     }
     TakeAStepBack(attempt);
     Wait(0.4);
-    const bool isThere = CanTap("SpinButton") && Windows().empty() && !MachineManager::Instance().IsPlaying();
+    const bool isThere =
+        CanTap("SpinButton") && Windows().empty() && !Drive().IsBusy() && !MachineManager::Instance().IsPlaying();
     calm = isThere ? calm + 1 : 0;
   }
 }
@@ -93,6 +94,7 @@ void NeverStuck::ExpectTheNextStartEqualsTheServer() {
   ExpectSamePlayer(state);
   ExpectSamePlanets(state);
   ExpectSameCards(state);
+  ExpectSameDays(state);
 }
 
 }  // namespace orbit

@@ -109,22 +109,27 @@ const std::vector<Errand>& Tour() {
         "PlanetCompletePanel/Next", "wait"},
        {1201, 1203}},
       {.Name = "Developer",
-       .Setup = {.Level = 3},
+       .Setup = {.Level = 4, .DailyRewardDays = 2, .CalendarDays = 14, .CalendarStreak = 1},
        .Steps = {"Cheat/Canvas/Button", "Cheat/Coin", "Cheat/Spin", "Cheat/DailyBonus", "Cheat/DailyReward",
                  "Cheat/RewardCalendar", "Cheat/Input", "type 6", "Cheat/Change", "Cheat/bCo3", "Cheat/Share", kAgree,
                  kAgree, "Cheat/Close", "SpinButton", "wait"},
        .Commands = {9992, 9991, 9994, 10000, 10001, 10003, 9001},
+       .WithEvents = true,
        .WithCheats = true},
   };
   return errands;
 }
 
-void Prepare(Driver& driver, const Errand& errand) {
-  Sandbox& server = driver.Server();
+void ArrangeServer(Sandbox& server, const Errand& errand) {
   server.SetRivalsActive(false);
   for (int kind = 1; kind <= static_cast<int>(sandbox::EventKind::RandomPackage); ++kind) {
     server.SetEventEnabled(static_cast<sandbox::EventKind>(kind), errand.WithEvents);
   }
+}
+
+void Prepare(Driver& driver, const Errand& errand) {
+  Sandbox& server = driver.Server();
+  ArrangeServer(server, errand);
   server.ArrangeNewPlayers(errand.Setup);
   if (errand.FromLaunch) return;
   driver.Enter();

@@ -24,6 +24,8 @@ struct Errand {
 
 const std::vector<Errand>& Tour();
 
+// Switches the sandbox's events and rivals as the errand has them, which a later start of the same device needs too.
+void ArrangeServer(sandbox::Sandbox& server, const Errand& errand);
 // Brings a driver that has not yet run to where the errand's steps begin.
 void Prepare(Driver& driver, const Errand& errand);
 // After each step has had a moment to show, `goOn` is given its number and says whether to take the next.
