@@ -1,4 +1,5 @@
-// A player who taps, holds, swipes and backs at random, over a slow and failing network.
+// A player who taps, holds, swipes and backs at random, over a slow and failing network, and now and then with the
+// developer overlay there.
 //
 // ORBIT_MONKEY="SEED ACTIONS" plays one longer run in place of the usual few; tools/monkey plays many.
 // ORBIT_MONKEY_TRACE=1 prints each action.
@@ -104,6 +105,7 @@ class Monkey : public NeverStuck, public testing::WithParamInterface<Run> {
 
 TEST_P(Monkey, NeverGetsTheGameStuck) {
   m_Options.Seed = GetParam().Seed;
+  m_Options.Game.HasCheats = OneIn(4);
   AllowFailedRequests();
   EarlierRun([&] {
     Arrange();
