@@ -42,15 +42,12 @@ void NeverStuck::TakeAStepBack(int attempt) {
     return attempt % 3 == 2 && !spots.empty() ? TapAt(spots[attempt / 3 % spots.size()].Position) : Back();
   }
   if (Sight::SceneName() != "GameScene" || TapIfThere("MenuWindowView/Close") || TapIfThere("Blocker")) return;
+  // The developer overlay is no window, and covers every layer until it is closed.
+  if (TapIfThere("Cheat/Close")) return;
   if (const MenuType layer = LayoutTransition::Current().Layer(); layer != MenuType::MAIN) {
     layer == MenuType::PLANET ? Drive().SwipeDown() : Drive().SwipeUp();
   } else if (MachineManager::Instance().IsHold()) {
     TapIfThere("SpinButton");
-  } else if (!MachineManager::Instance().IsPlaying() && !CanTap("SpinButton")) {
-    // Something that is no window covers the machine, such as the developer overlay: its close button leads back.
-    const std::vector<Sight::Spot> spots = Sight::Spots();
-    const auto close = std::ranges::find(spots, "Close", [](const Sight::Spot& spot) { return spot.Pressed->Name(); });
-    if (close != spots.end()) TapAt(close->Position);
   }
 }
 
