@@ -1,4 +1,5 @@
-// A player who taps, holds, swipes and backs at random, over a slow and failing network.
+// A player who taps, holds, swipes and backs at random, over a slow and failing network, and now and then with the
+// developer overlay there.
 //
 // ORBIT_MONKEY="SEED ACTIONS" plays one longer run in place of the usual few; tools/monkey plays many.
 // ORBIT_MONKEY_TRACE=1 prints each action.
@@ -36,10 +37,14 @@ class Monkey : public NeverStuck, public testing::WithParamInterface<Run> {
     for (; seconds > 0; seconds -= 0.05) Drive().Frame(0.05);
   }
 
-  void Arrange() {
+  void EnableAllEvents() {
     using enum sandbox::EventKind;
     EnableEvents(
         {ShopBonus, ShopGift, Package, PlanetMaster, StarRace, Symbol, DailyReward, RewardCalendar, RandomPackage});
+  }
+
+  void Arrange() {
+    EnableAllEvents();
     Server().SetRivalsActive(true);
     const sandbox::Planet nearlyBuilt{{1, {5}}, {2, {5}}, {3, {5}}, {4, {5}}, {5, {4}}};
     Enter({.Level = std::array{1, 2, 4, 5, 7, 13}[Below(6)],
@@ -100,6 +105,7 @@ class Monkey : public NeverStuck, public testing::WithParamInterface<Run> {
 
 TEST_P(Monkey, NeverGetsTheGameStuck) {
   m_Options.Seed = GetParam().Seed;
+  m_Options.Game.HasCheats = OneIn(4);
   AllowFailedRequests();
   EarlierRun([&] {
     Arrange();
@@ -113,6 +119,7 @@ TEST_P(Monkey, NeverGetsTheGameStuck) {
   });
   // The next start comes after the longest that the run can have lasted.
   m_Options.StartTime += GetParam().Actions * 2;
+  EnableAllEvents();
   ExpectTheNextStartEqualsTheServer();
 }
 

@@ -3,6 +3,8 @@
 #include "driver/tour.h"
 
 #include "app/services/locale_manager.h"
+#include "cheat/view/cheat.h"
+#include "planet/model/special_planet_manager.h"
 #include "support/never_stuck.h"
 
 namespace orbit {
@@ -21,6 +23,8 @@ struct Interrupted {};
 
 class Touring : public NeverStuck, public testing::WithParamInterface<Errand> {
  protected:
+  Touring() { m_Options.Game.HasCheats = GetParam().WithCheats; }
+
   void Look(const std::string& language) {
     Drive();
     LocaleManager::SetLanguage(language);
@@ -78,10 +82,45 @@ TEST_P(Touring, NoFailedRequestGetsTheGameStuck) {
       m_Options.StartTime = start;
       EXPECT_NO_THROW({
         EarlierRun([&] { RunUntilItFails(*command, std::count(commands.begin(), command, *command), fault); });
-        EarlierRun([&] { ExpectTheNextStartEqualsTheServer(); });
+        EarlierRun([&] {
+          ArrangeServer(Server(), GetParam());
+          ExpectTheNextStartEqualsTheServer();
+        });
       });
       ForgetEarlierRuns();
     }
+  }
+}
+
+// No button grants a special planet, so the developers' command for it is broken here rather than on the tour.
+TEST_F(NeverStuck, ASpecialPlanetGrantIsReportedOnlyWhenItArrivesAndAFailedOneGetsNothingStuck) {
+  constexpr int kPlanet = 10003;
+  m_Options.Game.HasCheats = true;
+  const int64_t start = m_Options.StartTime;
+  AllowFailedRequests();
+  std::vector<std::optional<Fault>> faults{std::nullopt};
+  faults.insert(faults.end(), std::begin(kFaults), std::end(kFaults));
+  for (const std::optional<Fault> fault : faults) {
+    SCOPED_TRACE(fmt::format("fault {}", fault ? static_cast<int>(*fault) : -1));
+    m_Options.StartTime = start;
+    EXPECT_NO_THROW({
+      EarlierRun([&] {
+        Enter({.Level = 5});
+        if (fault) FailNext(9995, *fault);
+        bool isReported = false;
+        Cheat::AddSpecialPlanet(kPlanet, {Forever(), [&] { isReported = true; }});
+        Drive().WaitUntil([&] { return Drive().Network().IsIdle(); }, "the reply");
+        Wait(1);
+        EXPECT_EQ(isReported, !fault);
+        const auto owned = std::ranges::count_if(SpecialPlanetManager::Instance().GetItems(), [](const auto& planet) {
+          return planet->Id() == kPlanet && !planet->IsLocked();
+        });
+        EXPECT_EQ(owned, isReported ? 1 : 0);
+        ExpectThePlayerCanSpinAgain();
+      });
+      EarlierRun([&] { ExpectTheNextStartEqualsTheServer(); });
+    });
+    ForgetEarlierRuns();
   }
 }
 

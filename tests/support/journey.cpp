@@ -12,6 +12,13 @@ namespace {
 
 constexpr int64_t kTimeBetweenRuns = 600;
 
+int CountFailures() {
+  const testing::TestResult& result = *testing::UnitTest::GetInstance()->current_test_info()->result();
+  int failures = 0;
+  for (int part = 0; part < result.total_part_count(); ++part) failures += result.GetTestPartResult(part).failed();
+  return failures;
+}
+
 // A part of what the game logs about each fault. An empty result is missed by whatever first reads it.
 std::string LogOf(Fault fault) {
   switch (fault) {
@@ -77,6 +84,8 @@ void Journey::EarlierRun(const std::function<void()>& run) {
   if (m_Driver) throw std::logic_error("An earlier run comes before anything else");
   if (m_SharedData.empty()) m_Options.Data = m_SharedData = MakeTemporaryFolder();
   std::fflush(nullptr);
+  // Only the run's own failures count, not those that this test had before it.
+  const int failuresBefore = CountFailures();
   const pid_t child = fork();
   if (child == 0) {
     try {
@@ -86,7 +95,7 @@ void Journey::EarlierRun(const std::function<void()>& run) {
     }
     TearDown();
     std::fflush(nullptr);
-    _exit(HasFailure());
+    _exit(CountFailures() > failuresBefore);
   }
   int status = -1;
   waitpid(child, &status, 0);

@@ -5,6 +5,9 @@
 #include "battle/model/raid_manager.h"
 #include "card/model/card_collection_manager.h"
 #include "card/model/card_manager.h"
+#include "event/model/event_daily_reward_model.h"
+#include "event/model/event_manager.h"
+#include "event/model/event_reward_calendar_model.h"
 #include "planet/model/minion_manager.h"
 #include "planet/model/planet_manager.h"
 #include "planet/model/special_planet_manager.h"
@@ -66,6 +69,24 @@ void ExpectSameCards(const State& state) {
   for (const State& collection : state.at("cCollection")) {
     EXPECT_EQ(CardCollectionManager::Instance().FindById(collection["ccid"])->IsCompleted(),
               collection["isComplete"] == 1);
+  }
+}
+
+void ExpectSameDays(const State& state) {
+  EXPECT_EQ(UserManager::Instance().DailyBonusReceiveTime() == 0, state.at("user").at("dailyBonusReceive") == 0)
+      << "whether today's daily bonus is taken";
+
+  // The server describes an event whose time has come whatever the level, the client one that runs.
+  const EventManager& events = EventManager::Instance();
+  if (const auto daily = events.GetItem<EventDailyRewardModel>(EventType::DAILY_REWARD)) {
+    const State& info = state.at("drinfo");
+    EXPECT_EQ((State{daily->Id(), daily->Days(), daily->IsReceived()}),
+              (State{info["eventId"], info["dayOrder"], info["receivable"] != 1}));
+  }
+  if (const auto calendar = events.GetItem<EventRewardCalendarModel>(EventType::REWARD_CALENDAR)) {
+    const State& info = state.at("rcinfo");
+    EXPECT_EQ((State{calendar->Id(), calendar->SaveDays(), calendar->ComboDays(), calendar->IsReceived()}),
+              (State{info["eventId"], info["accCount"], info["comboDay"], info["receivable"] != 1}));
   }
 }
 

@@ -42,6 +42,8 @@ void NeverStuck::TakeAStepBack(int attempt) {
     return attempt % 3 == 2 && !spots.empty() ? TapAt(spots[attempt / 3 % spots.size()].Position) : Back();
   }
   if (Sight::SceneName() != "GameScene" || TapIfThere("MenuWindowView/Close") || TapIfThere("Blocker")) return;
+  // The developer overlay is no window, and covers every layer until it is closed.
+  if (TapIfThere("Cheat/Close")) return;
   if (const MenuType layer = LayoutTransition::Current().Layer(); layer != MenuType::MAIN) {
     layer == MenuType::PLANET ? Drive().SwipeDown() : Drive().SwipeUp();
   } else if (MachineManager::Instance().IsHold()) {
@@ -65,7 +67,8 @@ void NeverStuck::ReturnToTheMachine() {
     }
     TakeAStepBack(attempt);
     Wait(0.4);
-    const bool isThere = CanTap("SpinButton") && Windows().empty() && !MachineManager::Instance().IsPlaying();
+    const bool isThere =
+        CanTap("SpinButton") && Windows().empty() && !Drive().IsBusy() && !MachineManager::Instance().IsPlaying();
     calm = isThere ? calm + 1 : 0;
   }
 }
@@ -88,6 +91,7 @@ void NeverStuck::ExpectTheNextStartEqualsTheServer() {
   ExpectSamePlayer(state);
   ExpectSamePlanets(state);
   ExpectSameCards(state);
+  ExpectSameDays(state);
 }
 
 }  // namespace orbit

@@ -87,7 +87,9 @@ void MeasureTour() {
     for (int run = 0; run < kRuns; ++run) {
       worst = {};
       const bool ran = PassesInOwnProcess([&] {
-        Driver driver;
+        DriverOptions options;
+        options.Game.HasCheats = errand.WithCheats;
+        Driver driver(options);
         Prepare(driver, errand);
         driver.GetEngine().BuildDrawList();
         int sinceOpening = 1000;

@@ -145,16 +145,28 @@ const std::vector<Errand>& Tour() {
        {kMenu, "SpecialPlanetMenuItem", "UISpecialGalaxy/Button", "back", "Slots/5/Button", "Cells/5/Button", "wait",
         "PlanetCompletePanel/Next", "wait"},
        {1201, 1203}},
+      {.Name = "Developer",
+       .Setup = {.Level = 4, .DailyRewardDays = 2, .CalendarDays = 14, .CalendarStreak = 1},
+       .Steps = {"Cheat/Canvas/Button", "Cheat/Coin", "Cheat/Spin", "Cheat/DailyBonus", "Cheat/DailyReward",
+                 "Cheat/RewardCalendar", "Cheat/Input", "type 6", "Cheat/Change", "Cheat/bCo3", "Cheat/Share", kAgree,
+                 kAgree, "Cheat/Close", "SpinButton", "wait"},
+       .Commands = {9992, 9991, 9994, 10000, 10001, 10003, 9001},
+       .WithEvents = true,
+       .WithCheats = true},
   };
   return errands;
 }
 
-void Prepare(Driver& driver, const Errand& errand) {
-  Sandbox& server = driver.Server();
+void ArrangeServer(Sandbox& server, const Errand& errand) {
   server.SetRivalsActive(false);
   for (int kind = 1; kind <= static_cast<int>(sandbox::EventKind::RandomPackage); ++kind) {
     server.SetEventEnabled(static_cast<sandbox::EventKind>(kind), errand.WithEvents);
   }
+}
+
+void Prepare(Driver& driver, const Errand& errand) {
+  Sandbox& server = driver.Server();
+  ArrangeServer(server, errand);
   server.ArrangeNewPlayers(errand.Setup);
   if (errand.FromLaunch) return;
   driver.Enter();
@@ -167,6 +179,8 @@ void TakeSteps(Driver& driver, const Errand& errand, const std::function<bool(in
       driver.Back();
     } else if (action == "wait") {
       driver.Wait(2.5);
+    } else if (action.starts_with("type ")) {
+      driver.Type(action.substr(5));
     } else {
       driver.Tap(action);
     }
