@@ -22,6 +22,7 @@ constexpr int kFadeMilliseconds = 30;
 constexpr int kMusicFadeInMilliseconds = 250;
 
 struct State {
+  bool HasSubsystem = false;
   bool IsOpen = false;
   Voice Latest = 0;
   std::array<Voice, kChannels> Channels{};
@@ -123,30 +124,31 @@ void Limit(std::span<float> samples) {
   }
 }
 
+// Without a device the subsystem stays until Close: quitting it waits for the end of a thread that looks for new
+// devices, which takes a tenth of a second and would hold up the first frame.
 void Open() {
   const QuietAlsa quiet;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-    Get().IsOpen = Mix_OpenAudio(44100, AUDIO_F32SYS, 2, kBufferSamples) == 0;
-    if (Get().IsOpen) {
-      Mix_AllocateChannels(kChannels);
-      Uint16 format = 0;
-      Mix_QuerySpec(&Get().Frequency, &format, &Get().Speakers);
-      Get().IsFloat = format == AUDIO_F32SYS;
-      if (Get().IsFloat) Mix_SetPostMix(LimitMix, nullptr);
-      return;
-    }
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  Get().HasSubsystem = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  Get().IsOpen = Get().HasSubsystem && Mix_OpenAudio(44100, AUDIO_F32SYS, 2, kBufferSamples) == 0;
+  if (Get().IsOpen) {
+    Mix_AllocateChannels(kChannels);
+    Uint16 format = 0;
+    Mix_QuerySpec(&Get().Frequency, &format, &Get().Speakers);
+    Get().IsFloat = format == AUDIO_F32SYS;
+    if (Get().IsFloat) Mix_SetPostMix(LimitMix, nullptr);
+    return;
   }
   Log::Write(Log::Level::Info, "There is no audio device, so the game is silent");
 }
 
 void Close() {
-  if (!Get().IsOpen) return;
-  StopMusic();
-  for (const auto& [file, chunk] : Get().Decoded) Mix_FreeChunk(chunk);
-  Mix_CloseAudio();
-  Mix_Quit();
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  if (Get().IsOpen) {
+    StopMusic();
+    for (const auto& [file, chunk] : Get().Decoded) Mix_FreeChunk(chunk);
+    Mix_CloseAudio();
+    Mix_Quit();
+  }
+  if (Get().HasSubsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
   Get() = {.Latest = Get().Latest};
 }
 
