@@ -50,10 +50,10 @@ Sprite FromCache(const std::filesystem::path& file) {
 
 Task<Sprite> Download(std::string url, std::filesystem::path file) {
   DebugX::LogWarning("DOWNLOAD TEXTURE: " + url);
-  const HttpResponse response = co_await Http::Send({.Url = url, .Timeout = kTimeout, .MaxBytes = kMaxBytes});
+  HttpResponse response = co_await Http::Send({.Url = url, .Timeout = kTimeout, .MaxBytes = kMaxBytes});
   Sprite picture;
   if (response.Succeeded()) {
-    picture = co_await InBackground([bytes = response.Body] { return Sprite::Decode(bytes, kMaxPixels); });
+    picture = co_await InBackground([bytes = std::move(response.Body)] { return Sprite::Decode(bytes, kMaxPixels); });
   }
   if (picture) {
     InBackground([file, picture] { Files::WriteAtomically(file, picture.EncodePng()); });

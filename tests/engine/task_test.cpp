@@ -52,6 +52,28 @@ TEST(Task, AWaitEndsOnceAsDoneFailedOrCancelled) {
   EXPECT_EQ(third.Result(), "cancelled");
 }
 
+// Counts the copies that were made of it on its way.
+struct Parcel {
+  Parcel() = default;
+  Parcel(const Parcel& other) : Copies(other.Copies + 1) {}
+  Parcel(Parcel&&) = default;
+  Parcel& operator=(Parcel&&) = default;
+  int Copies = 0;
+};
+
+Task<int> CopiesOnArrival(Task<Parcel> parcel) { co_return (co_await std::move(parcel)).Copies; }
+
+TEST(Task, AwaitingTheLastTaskOfAResultMovesItOutAndAnyOtherCopiesIt) {
+  Promise<Parcel> alone, shared;
+  const Task<Parcel> kept = shared.GetTask();
+  const auto moved = CopiesOnArrival(alone.GetTask()), copied = CopiesOnArrival(shared.GetTask());
+  alone.Resolve({});
+  shared.Resolve({});
+  EXPECT_EQ(moved.Result(), 0);
+  EXPECT_EQ(copied.Result(), 1);
+  EXPECT_EQ(kept.Result().Copies, 1);
+}
+
 TEST(Task, AMemberCoroutineEndsWithItsOwnerAndFreesItsFrame) {
   auto worker = std::make_unique<Worker>();
   const auto held = std::make_shared<int>(0);

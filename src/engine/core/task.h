@@ -58,6 +58,7 @@ using Stored = std::conditional_t<std::is_void_v<T>, std::monostate, T>;
 template <class T>
 struct Result : Outcome {
   std::optional<Stored<T>> Value;
+  int Handles = 0;  // The tasks that can still read the value.
 };
 
 // The right to end an outcome. Giving it up unused cancels the outcome.
@@ -128,7 +129,15 @@ class Task {
     Task get_return_object() { return Task(std::static_pointer_cast<detail::Result<T>>(this->m_Outcome)); }
   };
 
-  explicit Task(std::shared_ptr<detail::Result<T>> result) : m_Result(std::move(result)) {}
+  explicit Task(std::shared_ptr<detail::Result<T>> result) : m_Result(std::move(result)) { ++m_Result->Handles; }
+  Task(const Task& other) : Task(other.m_Result) {}
+  Task& operator=(const Task& other) {
+    ++other.m_Result->Handles;
+    --m_Result->Handles;
+    m_Result = other.m_Result;
+    return *this;
+  }
+  ~Task() { --m_Result->Handles; }
 
   // Whether it is done, has failed or was cancelled.
   bool IsEnded() const { return m_Result->IsEnded(); }
@@ -145,6 +154,27 @@ class Task {
     m_Result->AddWaiter(frame, frame.promise().Lifetime());
   }
   T await_resume() const { return Result(); }
+
+  // Awaiting the last task that can read a result, as in `co_await Http::Send(request)`, moves the result out rather
+  // than copying it: a downloaded file is not copied at every step on its way up.
+  struct Taking {
+    const Task& Awaited;
+    bool await_ready() const { return Awaited.await_ready(); }
+    template <class Promise>
+    void await_suspend(std::coroutine_handle<Promise> frame) const {
+      Awaited.await_suspend(frame);
+    }
+    T await_resume() const {
+      if constexpr (std::is_void_v<T>) {
+        return Awaited.Result();
+      } else {
+        Awaited.m_Result->ThrowUnlessDone();
+        auto& value = *Awaited.m_Result->Value;
+        return Awaited.m_Result->Handles == 1 ? T(std::move(value)) : T(value);
+      }
+    }
+  };
+  Taking operator co_await() && { return {*this}; }
 
  private:
   std::shared_ptr<detail::Result<T>> m_Result;

@@ -28,13 +28,13 @@ Task<HttpResponse> Send(HttpRequest request) {
     co_return HttpResponse{.Error = Transport() ? "Only http and https addresses are fetched" : "There is no network"};
   }
   // The transport alone keeps the promise, so that dropping the transport ends this wait.
-  const Task<HttpResponse> exchange = [&] {
+  Task<HttpResponse> exchange = [&] {
     Promise<HttpResponse> reply;
     const Task<HttpResponse> task = reply.GetTask();
     Transport()->Start(std::move(request), std::move(reply));
     return task;
   }();
-  HttpResponse response = co_await exchange;
+  HttpResponse response = co_await std::move(exchange);
   if (response.Succeeded() && response.Status / 100 != 2) response.Error = fmt::format("HTTP {}", response.Status);
   co_return response;
 }
