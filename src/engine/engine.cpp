@@ -127,7 +127,6 @@ void Engine::Step(double seconds) {
   tween::Advance();
   stage.RunUpdates(Phase::Animate);
   stage.RunUpdates(Phase::LateUpdate);
-  Scheduler::RunEndOfFrame();
   stage.FreeDestroyed();
   // Nothing is drawn before it has started: neither what a timer has opened, nor the cells that layout gives a list.
   stage.RunStarts();

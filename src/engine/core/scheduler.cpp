@@ -32,7 +32,6 @@ struct State {
   std::function<double()> Utc;
   std::list<Job> Watchers;
   std::list<Job> Timers;  // Soonest first.
-  std::vector<Promise<>> EndOfFrame;
   std::mutex PostedLock;
   std::vector<std::function<void()>> Posted;
 };
@@ -88,8 +87,6 @@ Task<> Delay(double seconds) {
 
 Task<> NextFrame() { return Delay(0); }
 
-Task<> EndOfFrame() { return Get().EndOfFrame.emplace_back().GetTask(); }
-
 Task<> Until(const Owner&, std::function<bool()> condition) {
   while (!condition()) co_await NextFrame();
 }
@@ -138,16 +135,11 @@ void RunTimers() {
   state.Timers.remove_if(IsOrphan);
 }
 
-void RunEndOfFrame() {
-  for (const Promise<>& wait : std::exchange(Get().EndOfFrame, {})) wait.Resolve();
-}
-
 void ShutDown() {
   State& state = Get();
   state.ShuttingDown = true;
   state.Watchers.clear();
   state.Timers.clear();
-  state.EndOfFrame.clear();
   for (auto posted = TakePosted(); !posted.empty(); posted = TakePosted()) {
     for (const auto& function : posted) Log::Guarded(function);
   }

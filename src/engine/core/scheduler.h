@@ -17,7 +17,6 @@ void BeginFrame(double elapsed);
 void RunPosted();
 void RunWatchers();
 void RunTimers();
-void RunEndOfFrame();
 
 // Drops everything that was to run later, destroying the coroutines that wait for it.
 void ShutDown();

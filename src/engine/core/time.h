@@ -39,7 +39,6 @@ void Watch(const Owner& owner, Read read, Function function) {
 
 Task<> Delay(double seconds);
 Task<> NextFrame();
-Task<> EndOfFrame();
 // Tests the condition now and then once per frame.
 Task<> Until(const Owner& owner, std::function<bool()> condition);
 
