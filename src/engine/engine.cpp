@@ -58,6 +58,7 @@ Engine::Engine(EngineOptions options) : m_Headless(options.Headless), m_Painter(
     options.DataFolder = m_Headless ? m_ScratchFolder = MakeScratchFolder() : Files::DataFolder();
   }
   g_BackgroundKeepsStep = m_Headless;
+  Texture::SetDecodingAhead(!m_Headless);
   Rng::Seed(options.Seed);
   Scheduler::SetWallClock(std::move(options.WallClock));
   Files::SetDataFolder(options.DataFolder);

@@ -5,10 +5,11 @@
 namespace orbit {
 
 Sprite Sprite::Decode(std::string_view bytes, int maxPixels) {
-  const glm::ivec2 size = Bitmap::Decode(bytes, maxPixels).Size;
+  Bitmap pixels = Bitmap::Decode(bytes, maxPixels);
+  const glm::ivec2 size = pixels.Size;
   if (size.x == 0) return {};
-  auto sheet =
-      std::make_shared<Texture>([file = std::string(bytes), maxPixels] { return Bitmap::Decode(file, maxPixels); });
+  auto sheet = std::make_shared<Texture>(
+      [file = std::string(bytes), maxPixels] { return Bitmap::Decode(file, maxPixels); }, std::move(pixels));
   return Sprite(
       std::make_shared<SpriteData>(SpriteData{.Sheet = std::move(sheet), .Part = {.Size = size}, .Size = size}));
 }

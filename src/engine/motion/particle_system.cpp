@@ -4,6 +4,7 @@
 #include <numbers>
 #include <random>
 
+#include "engine/assets/sprite_data.h"
 #include "engine/core/time.h"
 
 namespace orbit {
@@ -113,6 +114,12 @@ void ParticleSystem::Update() {
   if (std::ranges::any_of(GetNode().GetAll<ParticleSystem>(), isBusy)) return;
   Halt();
   m_Stopped.Emit();
+}
+
+void ParticleSystem::AddSheets(std::vector<std::shared_ptr<Texture>>& sheets) const {
+  for (const Sprite& sprite : Settings.Sprites) {
+    if (sprite) sheets.push_back(sprite.Data()->Sheet);
+  }
 }
 
 void ParticleSystem::Draw(Painter& painter) {

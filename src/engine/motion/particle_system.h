@@ -79,6 +79,7 @@ class ParticleSystem : public Graphic {
 
   Vec2 PreferredSize(float) const override { return GetNode().Size(); }
   void Draw(Painter& painter) override;
+  void AddSheets(std::vector<std::shared_ptr<Texture>>& sheets) const override;
 
   ParticleSettings Settings;
 

@@ -87,6 +87,7 @@ Bitmap Renderer::Capture(const DrawList& list, glm::ivec2 size) {
 void Renderer::Draw(const DrawList& list, glm::ivec2 size) {
   SDL_Renderer* renderer = m_Renderer.get();
   GlyphAtlas::Instance().UploadNewGlyphs();
+  Texture::UploadOnePreloaded(renderer);
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
   SDL_RenderClear(renderer);
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <chrono>
 #include <span>
 
 #include "engine/core/log.h"
@@ -17,6 +18,8 @@ constexpr double kKeepPixelsSeconds = 1.5;
 constexpr double kIdleSeconds = 45;
 constexpr double kIdleSecondsWhenShort = 0.5;
 constexpr int64_t kPixelBudget = 11'000'000;  // 56 MiB with mipmaps.
+
+bool g_DecodingAhead = false;
 
 // Sprites lie 8 pixels apart, so a smaller level would mix neighbours.
 constexpr int kSmallestMipmap = 3;
@@ -83,20 +86,30 @@ void AddMipmaps(SDL_Renderer* renderer, SDL_Texture* texture, const Bitmap& pixe
 
 Texture::Texture(std::function<Bitmap()> load, Mipmaps mipmaps) : m_Load(std::move(load)), m_Mipmaps(mipmaps) {}
 
+Texture::Texture(std::function<Bitmap()> load, Bitmap pixels) : Texture(std::move(load)) { m_Kept = std::move(pixels); }
+
 Texture::~Texture() { Drop(); }
 
+void Texture::SetDecodingAhead(bool decoding) { g_DecodingAhead = decoding; }
+
 void Texture::Preload() {
-  if (!m_Preloaded.valid()) m_Preloaded = std::async(std::launch::async, m_Load);
+  if (!g_DecodingAhead || m_Handle || m_Kept || m_Decoding.valid()) return;
+  m_Decoding = std::async(std::launch::async, m_Load);
+  Touch();
 }
 
-Bitmap Texture::Load() {
+bool Texture::IsDecoding() const {
+  return m_Decoding.valid() && m_Decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+}
+
+Bitmap Texture::TakePixels() {
   Bitmap pixels;
-  Log::Guarded([&] { pixels = m_Preloaded.valid() ? m_Preloaded.get() : m_Load(); });
+  Log::Guarded([&] { pixels = m_Decoding.valid() ? m_Decoding.get() : m_Load(); });
   return pixels;
 }
 
 Bitmap Texture::Copy(const PixelRect& part) {
-  if (!m_Kept) m_Kept = Load();
+  if (!m_Kept) m_Kept = TakePixels();
   m_LastCopy = Time::Now();
   Touch();
   return m_Kept->Cropped(part);
@@ -104,7 +117,7 @@ Bitmap Texture::Copy(const PixelRect& part) {
 
 SDL_Texture* Texture::Use(SDL_Renderer* renderer) {
   if (!m_Handle && !m_Broken) {
-    m_Kept ? Upload(renderer, *m_Kept) : Upload(renderer, Load());
+    m_Kept ? Upload(renderer, *m_Kept) : Upload(renderer, TakePixels());
     m_Broken = !m_Handle;
     Touch();
   }
@@ -135,8 +148,17 @@ void Texture::Touch() {
 void Texture::Drop() {
   if (m_Handle) SDL_DestroyTexture(std::exchange(m_Handle, nullptr));
   m_Kept.reset();
+  // Pixels still under way are left for their first use: waiting for them here would hold up the frame.
+  if (!IsDecoding()) m_Decoding = {};
   m_Broken = false;
   std::erase(Resident(), this);
+}
+
+void Texture::UploadOnePreloaded(SDL_Renderer* renderer) {
+  const auto found = std::ranges::find_if(Resident(), [](const Texture* texture) {
+    return !texture->m_Handle && texture->IsPreloaded() && !texture->IsDecoding();
+  });
+  if (found != Resident().end()) (*found)->Use(renderer);
 }
 
 void Texture::DropAll() {

@@ -19,12 +19,21 @@ class Texture {
 
   // `load` makes the pixels each time they are needed. When it throws, that is logged and nothing is drawn.
   explicit Texture(std::function<Bitmap()> load, Mipmaps mipmaps = Mipmaps::On);
+  // Begins with pixels that have just been made, so that the first use need not make them again.
+  Texture(std::function<Bitmap()> load, Bitmap pixels);
   Texture(const Texture&) = delete;
   ~Texture();
 
-  // Starts the next load on a thread of its own, so `load` must touch nothing shared.
+  // Only a game with a window draws, so only then does Preload do anything.
+  static void SetDecodingAhead(bool decoding);
+  // Starts making the pixels on a thread of its own, unless they are there or under way. `load` must therefore touch
+  // nothing that is shared. The first use takes them, and waits for them if need be.
   void Preload();
-  Bitmap Load();
+  bool IsDecoding() const;
+  // Whether pixels made ahead still wait for their first use.
+  bool IsPreloaded() const { return m_Decoding.valid(); }
+  // The pixels made anew, on any thread.
+  Bitmap Load() const { return m_Load(); }
   // A copy of some of the pixels. The whole is kept for a moment, since such copies are asked for in bursts.
   Bitmap Copy(const PixelRect& part);
 
@@ -37,16 +46,20 @@ class Texture {
   void Patch(glm::ivec2 origin, const Bitmap& pixels);
   void Drop();
 
+  // Uploads one texture whose pixels were made ahead, so that the uploads of a window's atlases are spread over the
+  // frames before it opens instead of all falling into its first.
+  static void UploadOnePreloaded(SDL_Renderer* renderer);
   static void DropAll();
   // Frees what has not been drawn for a good while, and sooner when memory is short.
   static void DropUnused();
 
  private:
+  Bitmap TakePixels();
   void Upload(SDL_Renderer* renderer, const Bitmap& pixels);
   void Touch();
 
   std::function<Bitmap()> m_Load;
-  std::future<Bitmap> m_Preloaded;
+  std::future<Bitmap> m_Decoding;
   Mipmaps m_Mipmaps;
   SDL_Texture* m_Handle = nullptr;
   glm::ivec2 m_Size{0};

@@ -69,6 +69,11 @@ void Image::SetGrey(bool grey) { Change(m_Grey, grey); }
 
 Vec2 Image::PreferredSize(float) const { return m_Sprite.Size(); }
 
+// A grey copy is made from the coloured atlas.
+void Image::AddSheets(std::vector<std::shared_ptr<Texture>>& sheets) const {
+  if (m_Sprite) sheets.push_back(m_Sprite.Data()->Sheet);
+}
+
 void Image::Draw(Painter& painter) {
   if (!m_Sprite || GetColor().A <= 0) return;
   const SpriteData& sprite = m_Grey ? m_Sprite.Data()->Grey() : *m_Sprite.Data();

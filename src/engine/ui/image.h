@@ -30,6 +30,7 @@ class Image : public Graphic {
 
   Vec2 PreferredSize(float width) const override;
   void Draw(Painter& painter) override;
+  void AddSheets(std::vector<std::shared_ptr<Texture>>& sheets) const override;
 
  private:
   void BuildMesh(const SpriteData& sprite);

@@ -3,6 +3,7 @@
 #include "app/services/asset_address_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/ui/graphic.h"
 #include "foundation/scene.h"
 #include "ui/windows/while_busy.h"
 
@@ -50,6 +51,8 @@ Task<> WindowLoader::Prepare(Ref<Window> window, Callback<Window&> onLoad) {
     const LoadingIndicator::Hold hold(true);
     co_await preload;
   }
+  if (!window) throw Cancelled();
+  co_await DecodeAhead(window->GetNode());
   if (!window) throw Cancelled();
 }
 
