@@ -87,7 +87,6 @@ Bitmap Renderer::Capture(const DrawList& list, glm::ivec2 size) {
 void Renderer::Draw(const DrawList& list, glm::ivec2 size) {
   SDL_Renderer* renderer = m_Renderer.get();
   GlyphAtlas::Instance().UploadNewGlyphs();
-  Texture::UploadOnePreloaded(renderer);
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
   SDL_RenderClear(renderer);
 
@@ -110,6 +109,7 @@ void Renderer::Draw(const DrawList& list, glm::ivec2 size) {
     SDL_SetTextureBlendMode(texture, batch->Blending == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
     Submit(texture, batch->Sheet->Size());
   }
+  Texture::UploadOnePreloaded(renderer);
   Texture::DropUnused();
 }
 

@@ -20,6 +20,7 @@ constexpr double kIdleSecondsWhenShort = 0.5;
 constexpr int64_t kPixelBudget = 11'000'000;  // 56 MiB with mipmaps.
 
 bool g_DecodingAhead = false;
+bool g_HasUploaded = false;  // Since the last call of UploadOnePreloaded.
 
 // Sprites lie 8 pixels apart, so a smaller level would mix neighbours.
 constexpr int kSmallestMipmap = 3;
@@ -127,6 +128,7 @@ SDL_Texture* Texture::Use(SDL_Renderer* renderer) {
 
 void Texture::Upload(SDL_Renderer* renderer, const Bitmap& pixels) {
   if (pixels.IsEmpty()) return;
+  g_HasUploaded = true;
   m_Size = pixels.Size;
   m_Handle = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, m_Size.x, m_Size.y);
   if (!m_Handle) return Log::Error(std::string("Cannot create a texture: ") + SDL_GetError());
@@ -154,11 +156,14 @@ void Texture::Drop() {
   std::erase(Resident(), this);
 }
 
+// A frame that has uploaded something already is slow enough.
 void Texture::UploadOnePreloaded(SDL_Renderer* renderer) {
+  if (std::exchange(g_HasUploaded, false)) return;
   const auto found = std::ranges::find_if(Resident(), [](const Texture* texture) {
     return !texture->m_Handle && texture->IsPreloaded() && !texture->IsDecoding();
   });
   if (found != Resident().end()) (*found)->Use(renderer);
+  g_HasUploaded = false;
 }
 
 void Texture::DropAll() {
