@@ -3,6 +3,7 @@
 #include <SDL_opengl.h>
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <chrono>
 #include <span>
@@ -19,7 +20,8 @@ constexpr double kIdleSeconds = 45;
 constexpr double kIdleSecondsWhenShort = 0.5;
 constexpr int64_t kPixelBudget = 11'000'000;  // 56 MiB with mipmaps.
 
-bool g_DecodingAhead = false;
+// Written before the first texture is made, and read on other threads.
+std::atomic<bool> g_DecodingAhead = false;
 bool g_HasUploaded = false;  // Since the last call of UploadOnePreloaded.
 
 // Sprites lie 8 pixels apart, so a smaller level would mix neighbours.
@@ -87,7 +89,10 @@ void AddMipmaps(SDL_Renderer* renderer, SDL_Texture* texture, const Bitmap& pixe
 
 Texture::Texture(std::function<Bitmap()> load, Mipmaps mipmaps) : m_Load(std::move(load)), m_Mipmaps(mipmaps) {}
 
-Texture::Texture(std::function<Bitmap()> load, Bitmap pixels) : Texture(std::move(load)) { m_Kept = std::move(pixels); }
+// Without a window nothing would ever upload the pixels and let them go.
+Texture::Texture(std::function<Bitmap()> load, Bitmap pixels) : Texture(std::move(load)) {
+  if (g_DecodingAhead) m_Kept = std::move(pixels);
+}
 
 Texture::~Texture() { Drop(); }
 
