@@ -1,7 +1,7 @@
 // One data table: its rows in file order, and an index by key.
 #pragma once
 
-#include <unordered_map>
+#include <vector>
 
 #include "foundation/asset_data.h"
 
@@ -21,9 +21,30 @@ class AssetTable {
   const std::vector<AnyRow>& Rows() const { return m_Rows; }
 
  private:
+  // Open addressing with the row beside its key, so that a look-up touches as little memory in a table of a hundred
+  // thousand rows as in one of ten.
+  template <class Key>
+  class Index {
+   public:
+    void Reserve(size_t count);
+    // False when the key is there already.
+    bool Insert(Key key, const AnyRow& row);
+    AnyRow Find(Key key) const;
+
+   private:
+    struct Slot {
+      Key Id{};
+      AnyRow Row;  // Empty in a free slot: a table's rows are never null.
+    };
+    size_t Locate(const std::vector<Slot>& slots, Key key) const;
+
+    std::vector<Slot> m_Slots;
+    size_t m_Count = 0;
+  };
+
   std::vector<AnyRow> m_Rows;
-  std::unordered_map<int, size_t> m_ByNumber;
-  std::unordered_map<std::string_view, size_t> m_ByText;  // The keys are the rows' own ids.
+  Index<int> m_ByNumber;
+  Index<std::string_view> m_ByText;  // The keys are the rows' own ids.
 };
 
 }  // namespace orbit
