@@ -111,6 +111,11 @@ std::vector<T*> GetComponents(SceneObject object, std::string_view path = {}) {
   return all;
 }
 
+template <class T>
+void RemoveComponent(SceneObject object) {
+  if (T* found = object->Get<T>()) object->Remove(*found);
+}
+
 // RRGGBBAA. The signed form and the text form read 0 as opaque white; text that is not hexadecimal throws.
 Color ToColor32(uint32_t colorCode);
 Color ToColor32(int64_t number);

@@ -3,6 +3,7 @@
 #include "engine/io/files.h"
 #include "engine/scene/stage.h"
 #include "foundation/component_group.h"
+#include "foundation/scene_object_extensions.h"
 #include "foundation/ui_extensions.h"
 #include "support/journey.h"
 
@@ -67,6 +68,23 @@ TEST_F(SceneHelpers, AGroupFillsByTagAndPositionAndPassesOverWhatIsNotThere) {
   group.SetColors("Label", std::vector{kBlack});
   EXPECT_FALSE(second.IsActive());
   EXPECT_EQ(second.GetColor(), Color());
+}
+
+TEST_F(SceneHelpers, RemovingAComponentDestroysOnlyThatOneAndLeavesTheNode) {
+  Node& node = Stage::Instance().Root().AddChild("Holder");
+  Label& label = *node.Attach<Label>();
+  ComponentGroup& group = *node.Attach<ComponentGroup>();
+  Drive().Frame();
+  ASSERT_EQ(node.GetGraphic(), &label);
+
+  SceneObjectExtensions::RemoveComponent<Label>(node);
+  EXPECT_EQ(node.Get<Label>(), nullptr);
+  EXPECT_EQ(node.GetGraphic(), nullptr);
+  EXPECT_EQ(node.Get<ComponentGroup>(), &group);
+  SceneObjectExtensions::RemoveComponent<Label>(node);
+  Drive().Frame();
+  EXPECT_TRUE(node.IsAlive());
+  EXPECT_EQ(node.Get<ComponentGroup>(), &group);
 }
 
 TEST_F(SceneHelpers, ColoursGoToAndFromHexadecimal) {

@@ -59,6 +59,19 @@ void Node::DestroyChildren() {
   }
 }
 
+void Node::Remove(Component& component) {
+  if (!component.IsAlive()) return;
+  if (std::exchange(component.m_Awake, false)) {
+    component.RefreshEnabled();
+    Log::Guarded([&] { component.OnDestroy(); });
+  }
+  component.EndLife();
+  if (m_Graphic == &component) m_Graphic = nullptr;
+  const auto place = std::ranges::find(m_Components, &component, &std::unique_ptr<Component>::get);
+  Stage::Instance().Bury(std::move(*place));
+  m_Components.erase(place);
+}
+
 std::unique_ptr<Node> Node::Detach() {
   auto& siblings = m_Parent->m_Children;
   const auto place = std::ranges::find(siblings, this, &std::unique_ptr<Node>::get);

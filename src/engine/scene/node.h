@@ -52,6 +52,8 @@ class Node final : public Owner {
   // Takes the node out of the tree and marks it and all below it dead. The memory lasts until the frame ends.
   void Destroy();
   void DestroyChildren();
+  // Destroys one component in the same way.
+  void Remove(Component& component);
 
   // ---- The tree ----
 
