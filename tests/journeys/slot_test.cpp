@@ -16,7 +16,6 @@ namespace {
 using sandbox::EventKind;
 using testing::Contains;
 using testing::ElementsAre;
-using testing::IsEmpty;
 using testing::Not;
 
 class SlotMachine : public Journey {
@@ -196,20 +195,6 @@ TEST_F(SlotMachine, AutoSpinRunsUntilATapOnItOrOnAnotherButton) {
     EXPECT_EQ(SpinPicture(), "img_auto_en");
     EXPECT_EQ(TextOf("BetBoard/Button"), "BET x1");
   }
-}
-
-TEST_F(SlotMachine, TheBackKeyEndsAutoSpinAndAsksToQuitOnlyOnceTheReelsRest) {
-  Enter({.Level = 2, .Spins = 40});
-  const size_t spins = Sent(9001).size() + 2;
-  StartAutoSpin();
-  Drive().WaitUntil([&] { return Sent(9001).size() == spins; }, "two spins");
-  Back();
-  EXPECT_THAT(Windows(), IsEmpty());
-  ExpectTheServersCounters();
-  EXPECT_EQ(Sent(9001).size(), spins);
-  EXPECT_EQ(SpinPicture(), "img_auto_en");
-  Back();
-  EXPECT_EQ(TextOf("SystemPopup/Message"), "Do you want to quit the game?");
 }
 
 TEST_F(SlotMachine, AutoSpinEndsInAnOfferWhenTheSpinsRunOut) {

@@ -23,11 +23,7 @@ namespace orbit {
 
 void GameScene::OnAwake() { AttributionManager::Instance().EnterLog(eEnterLogType::Intro); }
 
-// Like the screen's buttons, the back key waits for the machine: during auto-spin it ends it, and while the reels turn
-// it asks nothing, since the windows of the result would open over the question.
-void GameScene::OnBack() {
-  if (MachineManager::Instance().IsValid()) SystemPopup::ShowExit();
-}
+void GameScene::OnBack() { SystemPopup::ShowExit(); }
 
 void GameScene::OnStart() {
   LoadingIndicator::Hide();

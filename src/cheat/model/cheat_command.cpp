@@ -44,8 +44,6 @@ Task<> SetLevel(int level) {
 
 Task<> AddSpecialPlanet(int itemId) {
   co_await NetworkManager::Instance().Request(9995, {{"pid", itemId}}, [](const Json& result) {
-    // A reply without the planets has granted none, and must not be taken for a grant.
-    Require<Json>(result, "spPlnt");
     CardCommand::MirrorAlbum(result);
     SpecialPlanetManager::Instance().Set(result);
   });

@@ -99,7 +99,7 @@ Texture::~Texture() { Drop(); }
 void Texture::SetDecodingAhead(bool decoding) { g_DecodingAhead = decoding; }
 
 void Texture::Preload() {
-  if (!g_DecodingAhead || m_Handle || m_Kept || m_Decoding.valid()) return;
+  if (!g_DecodingAhead || m_Handle || m_Broken || m_Kept || m_Decoding.valid()) return;
   m_Decoding = std::async(std::launch::async, m_Load);
   Touch();
 }
@@ -165,7 +165,7 @@ void Texture::Drop() {
 void Texture::UploadOnePreloaded(SDL_Renderer* renderer) {
   if (std::exchange(g_HasUploaded, false)) return;
   const auto found = std::ranges::find_if(Resident(), [](const Texture* texture) {
-    return !texture->m_Handle && texture->IsPreloaded() && !texture->IsDecoding();
+    return !texture->m_Handle && !texture->m_Broken && texture->IsPreloaded() && !texture->IsDecoding();
   });
   if (found != Resident().end()) (*found)->Use(renderer);
   g_HasUploaded = false;
