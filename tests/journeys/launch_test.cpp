@@ -27,6 +27,20 @@ class Launch : public Journey {
     WaitFor("SettingPopup");
     Wait(0.6);
   }
+
+  // The next `times` fetches of the remote asset list meet the fault.
+  void BreakCatalogue(Fault fault, int times) {
+    Drive().Network().Breaks = [=](const SandboxTransport::Exchange& exchange) mutable -> std::optional<Fault> {
+      if (times == 0 || !exchange.Url.ends_with("resource/bundle/catalog.json")) return std::nullopt;
+      --times;
+      return fault;
+    };
+  }
+  std::vector<std::string> CatalogueWarnings() {
+    std::vector<std::string> warnings = Drive().TakeWarnings();
+    std::erase_if(warnings, [](const std::string& warning) { return warning.find("catalogue") == warning.npos; });
+    return warnings;
+  }
 };
 
 TEST_F(Launch, AFirstStartLeadsThroughConsentAndTheGuestQuestionToTheGame) {
@@ -123,6 +137,23 @@ TEST_F(Launch, EveryStartUpStepThatFailsTellsThePlayerAndRunsAgain) {
     Tap("SystemPopup/Confirm");
   }
   Drive().Enter();
+}
+
+TEST_F(Launch, AServerWithoutARemoteCatalogueLeadsToTheGameWithOneWarning) {
+  BreakCatalogue(Fault::NotFound, 1);
+  Drive().Enter();
+  EXPECT_THAT(CatalogueWarnings(), ElementsAre(testing::HasSubstr("no remote catalogue")));
+}
+
+TEST_F(Launch, ADamagedRemoteCatalogueIsAFailureThatRunsAgain) {
+  BreakCatalogue(Fault::NotJson, 1);
+  AllowErrors("The remote catalogue is damaged");
+  Tap("PolicyPopup/Confirm");
+  Wait(1);
+  EXPECT_THAT(TextOf("SystemPopup/Message"), testing::HasSubstr("connection was lost"));
+  Tap("SystemPopup/Confirm");
+  Drive().Enter();
+  EXPECT_THAT(CatalogueWarnings(), IsEmpty());
 }
 
 TEST_F(Launch, AnAvailableUpdateBlocksTheGameAndOpensTheStore) {
