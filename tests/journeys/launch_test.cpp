@@ -1,6 +1,8 @@
 #include "account/model/facebook_manager.h"
 #include "app/services/game_manager.h"
 #include "app/services/scene_manager.h"
+#include "data/asset_data_manager.h"
+#include "data/card_data.h"
 #include "engine/assets/templates.h"
 #include "engine/io/prefs.h"
 #include "engine/io/system.h"
@@ -15,6 +17,7 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 using testing::SizeIs;
@@ -154,6 +157,21 @@ TEST_F(Launch, ADamagedRemoteCatalogueIsAFailureThatRunsAgain) {
   Tap("SystemPopup/Confirm");
   Drive().Enter();
   EXPECT_THAT(CatalogueWarnings(), IsEmpty());
+}
+
+TEST_F(Launch, ATableThatCannotBeReadIsLeftOutForTheRunAndFetchedAgainAtTheNextStart) {
+  EarlierRun([&] {
+    AllowErrors("card_pack.json");
+    Drive().Network().Breaks = [](const SandboxTransport::Exchange& exchange) -> std::optional<Fault> {
+      if (exchange.Url.find("gamedata/card_pack.json") == std::string::npos) return std::nullopt;
+      return Fault::NotJson;
+    };
+    Drive().Enter();
+    EXPECT_EQ(AssetDataManager::GetCount<CardPackData>(), 0);
+    EXPECT_THAT(Drive().TakeErrors(), Contains(HasSubstr("The table card_pack.json is left out")));
+  });
+  Drive().Enter();
+  EXPECT_GT(AssetDataManager::GetCount<CardPackData>(), 0);
 }
 
 TEST_F(Launch, AnAvailableUpdateBlocksTheGameAndOpensTheStore) {
