@@ -418,5 +418,29 @@ TEST_F(Launch, EveryRegisteredTemplateCanBeBuiltAndDrawn) {
   }
 }
 
+class WithoutATable : public Journey, public testing::WithParamInterface<const char*> {};
+
+// What the game does without the table is its own affair: it logs what it misses, and the player gets in.
+TEST_P(WithoutATable, ThePlayerStillGetsToTheGame) {
+  const std::string file = fmt::format("gamedata/{}.json", GetParam());
+  Drive().Network().Breaks = [file](const SandboxTransport::Exchange& exchange) -> std::optional<Fault> {
+    return exchange.Url.find(file) == std::string::npos ? std::nullopt : std::optional(Fault::NotJson);
+  };
+  AllowErrors("");
+  Drive().Enter();
+  Tap("UIMenu/Button");
+  Tap("PlayMenuItem");
+  WaitForIdle();
+}
+
+// There is no game to enter without the planets and their parts.
+INSTANTIATE_TEST_SUITE_P(Launch, WithoutATable,
+                         testing::Values("locale", "profile_image", "level", "super_bet", "card", "card_collection",
+                                         "card_collection_reward", "card_pack", "minion", "shop",
+                                         "daily_bonus_level_map", "daily_bonus", "package", "event", "event_package",
+                                         "event_package_random", "event_symbol", "event_symbol_rule", "event_star_race",
+                                         "event_daily_reward", "event_reward_calendar", "event_planet_master",
+                                         "share_image"));
+
 }  // namespace
 }  // namespace orbit
