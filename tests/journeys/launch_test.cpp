@@ -125,17 +125,21 @@ TEST_F(Launch, APlatformSignsInSilentlyAtTheNextStart) {
 }
 
 TEST_F(Launch, EveryStartUpStepThatFailsTellsThePlayerAndRunsAgain) {
-  std::list<std::string> broken{"verify.php", "gamedata/", "catalog.json"};
+  std::list<std::pair<std::string, Fault>> broken{{"verify.php", Fault::NoConnection},
+                                                  {"gamedata/", Fault::NoConnection},
+                                                  {"gamedata/", Fault::ServerError},
+                                                  {"catalog.json", Fault::NoConnection},
+                                                  {"catalog.json", Fault::ServerError}};
   AllowErrors("");
   Drive().Network().Breaks = [&](const SandboxTransport::Exchange& exchange) -> std::optional<Fault> {
-    if (broken.empty() || exchange.Url.find(broken.front()) == std::string::npos) return std::nullopt;
-    return Fault::NoConnection;
+    if (broken.empty() || exchange.Url.find(broken.front().first) == std::string::npos) return std::nullopt;
+    return broken.front().second;
   };
   while (!broken.empty()) {
-    if (broken.size() == 1) Tap("PolicyPopup/Confirm");
+    if (broken.size() == 2) Tap("PolicyPopup/Confirm");
     Tap("SystemPopup/Confirm");
     Wait(1);
-    EXPECT_THAT(TextOf("SystemPopup/Message"), testing::HasSubstr("connection was lost")) << broken.front();
+    EXPECT_THAT(TextOf("SystemPopup/Message"), testing::HasSubstr("connection was lost")) << broken.front().first;
     broken.pop_front();
     Tap("SystemPopup/Confirm");
   }
