@@ -165,7 +165,6 @@ TEST_F(Launch, ADamagedRemoteCatalogueIsAFailureThatRunsAgain) {
 
 TEST_F(Launch, ATableThatCannotBeReadIsLeftOutForTheRunAndFetchedAgainAtTheNextStart) {
   EarlierRun([&] {
-    AllowErrors("card_pack.json");
     Drive().Network().Breaks = [](const SandboxTransport::Exchange& exchange) -> std::optional<Fault> {
       if (exchange.Url.find("gamedata/card_pack.json") == std::string::npos) return std::nullopt;
       return Fault::NotJson;
