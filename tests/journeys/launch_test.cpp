@@ -125,6 +125,15 @@ TEST_F(Launch, EveryStartUpStepThatFailsTellsThePlayerAndRunsAgain) {
   Drive().Enter();
 }
 
+TEST_F(Launch, AServerInformationThatIsRefusedSaysSoAndIsAskedAgain) {
+  FailNext(1000, Fault::ErrorReply);
+  Wait(1);
+  EXPECT_THAT(TextsOf("SystemPopup"), ElementsAre("That could not be done.\nPlease try again later.", "OK"));
+  Tap("SystemPopup/Confirm");
+  Tap("PolicyPopup/Confirm");
+  WaitFor("GUEST");
+}
+
 TEST_F(Launch, AnAvailableUpdateBlocksTheGameAndOpensTheStore) {
   Server().SetUpdateAvailable(true);
   Tap("PolicyPopup/Confirm");
