@@ -46,8 +46,9 @@ Task<> SystemPopup::ShowExit() {
 Task<bool> SystemPopup::OpenConnectionLostPopup(Callback<> callback) {
   static std::optional<Task<bool>> box;
   const bool isConfirmed = co_await Shared(
-      box, {.Message = LocaleManager::GetOr("UI_MSG_14004", "The connection was lost. Check your network and try again."),
-            .Confirm = LocaleManager::GetOr("UI_BT_13008", "Try again")});
+      box,
+      {.Message = LocaleManager::GetOr("UI_MSG_14004", "The connection was lost. Check your network and try again."),
+       .Confirm = LocaleManager::GetOr("UI_BT_13008", "Try again")});
   callback();
   co_return isConfirmed;
 }
@@ -55,8 +56,9 @@ Task<bool> SystemPopup::OpenConnectionLostPopup(Callback<> callback) {
 Task<> SystemPopup::OpenRefusedPopup() {
   static std::optional<Task<bool>> box;
   // A server's own text table may lack our id, and the tables may not be there yet.
-  co_await Shared(box, {.Message = LocaleManager::GetOr("MSG_NOT_DONE", "That could not be done.\nPlease try again later."),
-                        .Confirm = LocaleManager::GetOr("UI_BT_13007", "OK")});
+  co_await Shared(box,
+                  {.Message = LocaleManager::GetOr("MSG_NOT_DONE", "That could not be done.\nPlease try again later."),
+                   .Confirm = LocaleManager::GetOr("UI_BT_13007", "OK")});
 }
 
 void SystemPopup::OnAwake() {

@@ -1,8 +1,8 @@
 // The one way to await a command that the player is waiting for:
 //   if (!co_await WhileBusy(PlanetCommand::Repair(index))) co_return;
 // It gives true, or the command's result, on success. After a failure it has logged the cause, taken the overlay down
-// and told the player, and gives false, or nothing, once the player has closed the box: the connection-lost box when the
-// server was not heard, and otherwise the box that says it could not be done. Maintenance shows its own notice and
+// and told the player, and gives false, or nothing, once the player has closed the box: the connection-lost box when
+// the server was not heard, and otherwise the box that says it could not be done. Maintenance shows its own notice and
 // cancels the caller.
 #pragma once
 
