@@ -27,7 +27,7 @@ std::string LogOf(Fault fault) {
     case Fault::ServerError: return "HTTP 500";
     case Fault::ErrorReply: return "10500";
     case Fault::ReplyLost: return "Connection reset";
-    case Fault::NotJson:
+    case Fault::NotJson: return "is not a JSON object";
     case Fault::EmptyResult: break;
   }
   return "";
