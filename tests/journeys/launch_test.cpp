@@ -125,11 +125,18 @@ TEST_F(Launch, EveryStartUpStepThatFailsTellsThePlayerAndRunsAgain) {
   Drive().Enter();
 }
 
-TEST_F(Launch, AServerInformationThatIsRefusedSaysSoAndIsAskedAgain) {
+TEST_F(Launch, AServerInformationThatIsRefusedOrUnreadableCouldNotBeHadAndIsAskedAgain) {
   FailNext(1000, Fault::ErrorReply);
-  Wait(1);
-  EXPECT_THAT(TextsOf("SystemPopup"), ElementsAre("That could not be done.\nPlease try again later.", "OK"));
-  Tap("SystemPopup/Confirm");
+  AllowErrors("\"like\" is not valid Base64");
+  int damaged = 1;
+  Drive().Network().Rewrites = [&](const SandboxTransport::Exchange& exchange, Json& reply) {
+    if (exchange.Method == 1000 && damaged-- > 0) reply["result"]["like"] = "not Base64!";
+  };
+  for (int box = 0; box < 2; ++box) {
+    Wait(1);
+    EXPECT_THAT(TextsOf("SystemPopup"), ElementsAre("That could not be done.\nPlease try again later.", "OK")) << box;
+    Tap("SystemPopup/Confirm");
+  }
   Tap("PolicyPopup/Confirm");
   WaitFor("GUEST");
 }

@@ -180,7 +180,7 @@ TEST_F(SigningIn, TheNextStartFindsTheSameGuestAndDeliversWhatWasPaidFor) {
 
 TEST_F(SigningIn, ServerInformationIsAppliedWholeOrNotAtAll) {
   Drive().Network().Rewrites = [](auto&, Json& reply) { reply["result"]["like"] = "not Base64!"; };
-  EXPECT_THROW(Finish(GameCommand::GetServerInfo({})), std::invalid_argument);
+  EXPECT_THROW(Finish(GameCommand::GetServerInfo({})), JsonError);
   EXPECT_EQ(NetworkManager::Instance().Url(), "");
   EXPECT_EQ(GameManager::Instance().FaqUrl(), "");
 }
