@@ -36,7 +36,7 @@ std::vector<std::string> KeysOf(std::string_view path) {
 struct Omission {
   int Method;
   const char* Path;
-  enum class Then { Enter, Spin, Visit, Attack, Raid, DailyBonus, CardGifts, StarRace } Step = Then::Enter;
+  enum class Then { Enter, Spin, Visit, Attack, Raid, DailyBonus, CardGifts, StarRace, DailyReward } Step = Then::Enter;
 };
 
 void PrintTo(const Omission& omission, std::ostream* out) { *out << omission.Method << " " << omission.Path; }
@@ -99,6 +99,14 @@ TEST_P(LeftOut, TheGameGoesOnWithoutIt) {
       Tap("CardReceiptPopup/Confirm");
       Tap("GiftPopup/Close");
       break;
+    case Omission::Then::DailyReward:
+      Tap("DAILY_REWARD");
+      WaitFor("EventDailyRewardPanel");
+      if (CanTap("Views/Button")) Tap("Views/Button");
+      Wait(2);
+      Tap("Touch");
+      if (CanTap("Touch")) Tap("Touch");
+      break;
     case Omission::Then::StarRace:
       Tap("STAR_RACE");
       WaitFor("EventStarRaceRankPopup/Scroller/0");
@@ -138,6 +146,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Omission{1305, "glist/*/thumb", Omission::Then::CardGifts},
                     Omission{1307, "card", Omission::Then::CardGifts},
                     Omission{1307, "cCollection", Omission::Then::CardGifts},
+                    Omission{5001, "drinfo", Omission::Then::DailyReward},
+                    Omission{5001, "user", Omission::Then::DailyReward},
                     Omission{5003, "eventId", Omission::Then::StarRace},
                     Omission{5003, "starRank", Omission::Then::StarRace},
                     Omission{5003, "rank/list/*/rank", Omission::Then::StarRace}, Omission{1204, "spPlnt"}, Omission{1204, "spPlnt/*/plntPart"},
