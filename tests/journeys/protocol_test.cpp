@@ -49,7 +49,7 @@ TEST_P(LeftOut, TheGameGoesOnWithoutIt) {
                 EventKind::Package, EventKind::RandomPackage});
   int omitted = 0;
   Drive().Network().Rewrites = [&, method, keys = KeysOf(path)](const SandboxTransport::Exchange& exchange,
-                                                               Json& reply) {
+                                                                Json& reply) {
     if (exchange.Method != method) return;
     const std::string before = reply.dump();
     Erase(reply["result"], keys);
@@ -103,9 +103,8 @@ TEST_P(LeftOut, TheGameGoesOnWithoutIt) {
       Tap("DAILY_REWARD");
       WaitFor("EventDailyRewardPanel");
       if (CanTap("Views/Button")) Tap("Views/Button");
-      Wait(2);
+      WaitForText("Touch", "Tap to close");
       Tap("Touch");
-      if (CanTap("Touch")) Tap("Touch");
       break;
     case Omission::Then::StarRace:
       Tap("STAR_RACE");
@@ -120,46 +119,70 @@ TEST_P(LeftOut, TheGameGoesOnWithoutIt) {
   EXPECT_TRUE(Sees("GameScene"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Replies, LeftOut,
-    testing::Values(Omission{1000, "cs"}, Omission{1000, "updstat"}, Omission{1001, "loginPlfms"}, Omission{1001, "plntPart/1/broken"},
-                    Omission{1001, "adSpin"}, Omission{1001, "minion"}, Omission{1001, "raidTarget"},
-                    Omission{1001, "shop"}, Omission{1001, "shop/limit"}, Omission{1001, "shop/package"},
-                    Omission{1001, "shop/random"}, Omission{1001, "symbol"}, Omission{1001, "starRank"},
-                    Omission{1001, "drinfo"}, Omission{1001, "rcinfo"}, Omission{1001, "user/dailyBonusReceive"},
-                    Omission{1001, "user/spinRechargeStart"}, Omission{1001, "user/thumbtyp"},
-                    Omission{1001, "user/thumb"}, Omission{1001, "user/name"}, Omission{1001, "raidTarget/plntPart"},
-                    Omission{1001, "raidTarget/user/thumb"}, Omission{1001, "raidTarget/user/thumbtyp"},
-                    Omission{9003, "list/*/user/thumb", Omission::Then::Visit},
-                    Omission{9003, "list/*/user/thumbtyp", Omission::Then::Visit},
-                    Omission{9003, "list/*/rank", Omission::Then::Visit}, Omission{1104, "plntPart", Omission::Then::Visit},
-                    Omission{1703, "user", Omission::Then::Attack},
-                    Omission{1703, "symbol", Omission::Then::Attack},
-                    Omission{1703, "attack/result", Omission::Then::Attack},
-                    Omission{1801, "user", Omission::Then::Raid}, Omission{1801, "raidTarget", Omission::Then::Raid},
-                    Omission{1801, "raidTarget/user", Omission::Then::Raid},
-                    Omission{1601, "coinset", Omission::Then::DailyBonus},
-                    Omission{1601, "adCoin", Omission::Then::DailyBonus},
-                    Omission{1601, "user", Omission::Then::DailyBonus},
-                    Omission{1305, "glist/*/lvlmt", Omission::Then::CardGifts},
-                    Omission{1305, "glist/*/name", Omission::Then::CardGifts},
-                    Omission{1305, "glist/*/thumb", Omission::Then::CardGifts},
-                    Omission{1307, "card", Omission::Then::CardGifts},
-                    Omission{1307, "cCollection", Omission::Then::CardGifts},
-                    Omission{5001, "drinfo", Omission::Then::DailyReward},
-                    Omission{5001, "user", Omission::Then::DailyReward},
-                    Omission{5003, "eventId", Omission::Then::StarRace},
-                    Omission{5003, "starRank", Omission::Then::StarRace},
-                    Omission{5003, "rank/list/*/rank", Omission::Then::StarRace}, Omission{1204, "spPlnt"}, Omission{1204, "spPlnt/*/plntPart"},
-                    Omission{9001, "user", Omission::Then::Spin}, Omission{9001, "symbol", Omission::Then::Spin},
-                    Omission{9001, "raidTarget/user", Omission::Then::Spin},
-                    Omission{9001, "raidTarget/plntPart", Omission::Then::Spin},
-                    Omission{9001, "starRank", Omission::Then::Spin}),
-    [](const auto& info) {
-      std::string name = fmt::format("{}_{}", info.param.Method, info.param.Path);
-      std::ranges::replace_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
-      return name;
-    });
+using enum Omission::Then;
+
+const std::vector<Omission> kOmissions = {
+    {1000, "cs"},
+    {1000, "updstat"},
+    {1001, "loginPlfms"},
+    {1001, "adSpin"},
+    {1001, "minion"},
+    {1001, "raidTarget"},
+    {1001, "raidTarget/plntPart"},
+    {1001, "raidTarget/user/thumb"},
+    {1001, "raidTarget/user/thumbtyp"},
+    {1001, "plntPart/1/broken"},
+    {1001, "shop"},
+    {1001, "shop/limit"},
+    {1001, "shop/package"},
+    {1001, "shop/random"},
+    {1001, "symbol"},
+    {1001, "starRank"},
+    {1001, "drinfo"},
+    {1001, "rcinfo"},
+    {1001, "user/dailyBonusReceive"},
+    {1001, "user/spinRechargeStart"},
+    {1001, "user/thumbtyp"},
+    {1001, "user/thumb"},
+    {1001, "user/name"},
+    {1204, "spPlnt"},
+    {1204, "spPlnt/*/plntPart"},
+    {9001, "user", Spin},
+    {9001, "symbol", Spin},
+    {9001, "starRank", Spin},
+    {9001, "raidTarget/user", Spin},
+    {9001, "raidTarget/plntPart", Spin},
+    {1703, "user", Attack},
+    {1703, "symbol", Attack},
+    {1703, "attack/result", Attack},
+    {1801, "user", Raid},
+    {1801, "raidTarget", Raid},
+    {1801, "raidTarget/user", Raid},
+    {9003, "list/*/rank", Visit},
+    {9003, "list/*/user/thumb", Visit},
+    {9003, "list/*/user/thumbtyp", Visit},
+    {1104, "plntPart", Visit},
+    {1601, "user", DailyBonus},
+    {1601, "coinset", DailyBonus},
+    {1601, "adCoin", DailyBonus},
+    {1305, "glist/*/lvlmt", CardGifts},
+    {1305, "glist/*/name", CardGifts},
+    {1305, "glist/*/thumb", CardGifts},
+    {1307, "card", CardGifts},
+    {1307, "cCollection", CardGifts},
+    {5001, "user", DailyReward},
+    {5001, "drinfo", DailyReward},
+    {5003, "eventId", StarRace},
+    {5003, "starRank", StarRace},
+    {5003, "rank/list/*/rank", StarRace},
+};
+
+INSTANTIATE_TEST_SUITE_P(Replies, LeftOut, testing::ValuesIn(kOmissions), [](const auto& info) {
+  std::string name = fmt::format("{}_{}", info.param.Method, info.param.Path);
+  std::ranges::replace_if(
+      name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+  return name;
+});
 
 }  // namespace
 }  // namespace orbit

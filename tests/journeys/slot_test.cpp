@@ -266,8 +266,8 @@ TEST_F(SlotMachine, APayingResultWithoutRewardsPlaysWithNothingPaid) {
   EnableEvents({EventKind::Symbol});
   Enter({.Level = 5, .Spins = 30, .Shields = 0, .SymbolStep = 5});
   RewriteSpins([](Json& result) { result["slot"].erase("reward"); });
-  for (const auto& [key, line] : {std::pair("bCo3", "0"), {"shield", "Shield!"}, {"spin", "+0 Spins"},
-                                  {"event", "+0 Gems"}}) {
+  for (const auto& [key, line] :
+       {std::pair("bCo3", "0"), {"shield", "Shield!"}, {"spin", "+0 Spins"}, {"event", "+0 Gems"}}) {
     SCOPED_TRACE(key);
     SpinTo(key);
     EXPECT_EQ(ResultLine(), line);
