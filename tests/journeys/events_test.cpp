@@ -459,5 +459,30 @@ TEST_F(Events, EachRandomOfferHasItsOwnButtonUntilItIsBoughtOrRunsOut) {
   EXPECT_THAT(ButtonsOf("RightEvents"), IsEmpty());
 }
 
+TEST_F(Events, AnOfferThatArrivesDuringTheSessionGetsItsButtonAtOnce) {
+  EnableEvents({RandomPackage});
+  Enter({.Level = 4, .Coins = 900'000'000, .Spins = 60, .Parts = {{1, {5}}, {2, {5}}, {3, {5}}, {4, {5}}, {5, {4}}}});
+  ASSERT_THAT(ButtonsOf("RightEvents"), ElementsAre(testing::StartsWith("rp_")));
+  Tap("RightEvents/EventButtonView");
+  Buy("EventRandomPackagePopup/Button");
+  OpenThePack();
+  WaitForIdle();
+  EXPECT_THAT(ButtonsOf("RightEvents"), IsEmpty());
+
+  // Completing the planet makes the server offer the next package.
+  Tap("UIMainLeft/Planet");
+  for (const char* step : {"Slots/5/Button", "Cells/5/Button", "PlanetCompletePanel/Next", "PlanetRewardPanel/Touch"}) {
+    Tap(step);
+  }
+  OpenThePack();
+  Tap("ContentUnlockPopup/Confirm");
+  Tap("PlanetRewardPanel/Touch");  // The special planet that comes with level 5.
+  WaitForIdle();
+  ASSERT_THAT(ButtonsOf("RightEvents"), ElementsAre(testing::StartsWith("rp_")));
+  Look("random_offer_later");
+  Tap("RightEvents/EventButtonView");
+  WaitFor("EventRandomPackagePopup");
+}
+
 }  // namespace
 }  // namespace orbit
