@@ -356,6 +356,24 @@ TEST_F(Events, TheRankingPinsThePlayerOnlyWhileRankedAndOutOfSight) {
   EXPECT_FALSE(Sees("PlayerView"));
 }
 
+TEST_F(Events, TheRankingsRowsStayClearOfThePinnedPlayerAtEitherEdge) {
+  EnableEvents({StarRace});
+  Enter({.Level = 3, .RaceStars = 9});
+  Tap("STAR_RACE");
+  ScrollList& list = View<ScrollList>("Scroller");
+  const auto expectClear = [&](const std::string& shot) {
+    Look(shot);
+    const Rect pin = View<CellView>("PlayerView").GetNode().WorldBounds();
+    const Rect rows = Sight::Find("Scroller/Content").front()->WorldBounds();
+    EXPECT_TRUE(pin.Max.y <= rows.Min.y + 0.5f || pin.Min.y >= rows.Max.y - 0.5f)
+        << shot << ": rows from " << rows.Min.y << " to " << rows.Max.y << ", the pin from " << pin.Min.y << " to "
+        << pin.Max.y;
+  };
+  expectClear("race_pinned_below");
+  list.JumpTo(1000);
+  expectClear("race_pinned_above");
+}
+
 TEST_F(Events, TheRacesResultFollowsTheNextSpinOnceAndOpensItsPack) {
   EnableEvents({StarRace});
   Enter({.Level = 3, .Spins = 60, .RaceStars = 500});
