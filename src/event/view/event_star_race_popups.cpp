@@ -3,6 +3,7 @@
 #include "event/model/event_command.h"
 #include "slot/model/user_manager.h"
 #include "slot/view/reward_list_window.h"
+#include "ui/kit/kit.h"
 
 namespace orbit {
 
@@ -49,7 +50,7 @@ void EventStarRaceRankPopup::PinPlayer() {
   Watch(*this, edge, [this](std::optional<Vec2> side) {
     m_PlayerView->SetActive(side.has_value());
     Node& row = m_PlayerView->GetNode();
-    const float room = row.Size().y;
+    const float room = row.Size().y + kit::kListSpacing;
     m_Scroller->SetInsets(side == kTop ? room : 0, side == kBottom ? room : 0);
     if (side) row.Place(Anchored(*side, {0, 0}, row.Size()).WithPivot(*side));
   });
