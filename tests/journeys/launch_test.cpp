@@ -421,6 +421,22 @@ TEST_F(Launch, SwipesMoveOneLayerAndTheBackKeyClosesOnlyTheMenu) {
   EXPECT_TRUE(CanTap("UIMainLeft/Planet"));
 }
 
+TEST_F(Launch, TheMenusLinkButtonAndNewsEntryClickLikeTheRest) {
+  Enter();
+  using Steps = std::vector<const char*>;
+  for (const auto& [button, window, leave] :
+       {std::tuple{"NewsMenuItem", "NewsPopup", Steps{"NewsPopup/Close"}},
+        std::tuple{"UIMenu/Login", "SandboxDialog", Steps{"SandboxDialog/Confirm", "FacebookLinkedPopup/Confirm"}}}) {
+    Tap("UIMenu/Button");
+    Sounds();
+    Tap(button);
+    WaitFor(window);
+    EXPECT_THAT(Sounds(), Contains("sfx_button")) << button;
+    for (const char* step : leave) Tap(step);
+    WaitForIdle();
+  }
+}
+
 TEST_F(Launch, TheMenuButtonAddsUpTheBadgesOfItsEntries) {
   Enter({.Level = 6, .Shields = 1});
   Server().AttackPlayer(Player());
