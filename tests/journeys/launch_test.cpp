@@ -421,17 +421,17 @@ TEST_F(Launch, SwipesMoveOneLayerAndTheBackKeyClosesOnlyTheMenu) {
   EXPECT_TRUE(CanTap("UIMainLeft/Planet"));
 }
 
-TEST_F(Launch, TheMenusLinkButtonAndNewsEntryClickLikeTheRest) {
+TEST_F(Launch, TheMenusLinkButtonClicksLikeTheRestAndTheNewsEntryOpensInSilence) {
   Enter();
   using Steps = std::vector<const char*>;
-  for (const auto& [button, window, leave] :
-       {std::tuple{"NewsMenuItem", "NewsPopup", Steps{"NewsPopup/Close"}},
-        std::tuple{"UIMenu/Login", "SandboxDialog", Steps{"SandboxDialog/Confirm", "FacebookLinkedPopup/Confirm"}}}) {
+  for (const auto& [button, window, click, leave] :
+       {std::tuple{"UIMenu/Login", "SandboxDialog", true, Steps{"SandboxDialog/Confirm", "FacebookLinkedPopup/Confirm"}},
+        std::tuple{"NewsMenuItem", "NewsPopup", false, Steps{"NewsPopup/Close"}}}) {
     Tap("UIMenu/Button");
     Sounds();
     Tap(button);
     WaitFor(window);
-    EXPECT_THAT(Sounds(), Contains("sfx_button")) << button;
+    EXPECT_EQ(testing::Value(Sounds(), Contains("sfx_button")), click) << button;
     for (const char* step : leave) Tap(step);
     WaitForIdle();
   }

@@ -8,8 +8,13 @@
 namespace orbit {
 
 void NewsMenuItem::Start() {
+  m_Button->SetText(LocaleManager::Get("UI_TITLE_11008"));
   m_Badge->Follow([] { return NewsManager::Instance().BadgeCount(); });
-  Offer("UI_TITLE_11008", [] { PopupManager::Open<NewsPopup>(); });
+  // Unlike the other entries, this one opens without a click.
+  m_Button->OnClick().Subscribe(*this, [this] {
+    m_Event(std::nullopt);
+    PopupManager::Open<NewsPopup>();
+  });
 }
 
 void GiftMenuItem::Start() {
