@@ -252,6 +252,23 @@ TEST_F(Battle, APerfectRaidAddsUpItsDigsAndTheBoardMovesOnToTheNextTarget) {
   ExpectTheMachineIsFree();
 }
 
+TEST_F(Battle, TheBoardShowsTheTargetThatTheLastReplyNamed) {
+  Enter({.Level = 2});
+  const std::string first = TextOf("RaidTargetBoard/UserName");
+  // A level gained makes the server choose another target, which the next spin names.
+  Server().Arrange(Player(), {.Level = 3});
+  Server().NextSpin("none");
+  Tap("SpinButton");
+  WaitForIdle();
+  const Json named = ServerState()["raidTarget"]["user"];
+  const std::string victim = named["name"];
+  EXPECT_NE(victim, first);
+  EXPECT_EQ(TextOf("RaidTargetBoard/UserName"), victim);
+  EXPECT_EQ(TextOf("RaidTargetBoard/Coin"), FormatNumber(named["coin"].get<int64_t>()));
+  Win("raid", "RaidPanel");
+  EXPECT_EQ(TextOf("RaidUserInfo/UserName"), victim);
+}
+
 TEST_F(Battle, EachEmptyDigRevealsItsOwnOutcome) {
   Enter({.Level = 2, .Coins = 0});
   Server().NextRaid({Hole::Nothing, Hole::Nothing, Hole::LargeCoins});
