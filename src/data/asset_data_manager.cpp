@@ -54,19 +54,19 @@ constexpr TableFile kTables[] = {
 TableCache g_Cache;
 bool g_IsLoaded = false;
 
-// Yields false when trying again may help. A whole file with a bad row would only come back the same.
+// Yields false when the file did not arrive, so that trying again may help. One that arrived and cannot be read
+// would only come back the same: its table is left out for the run, and the next start fetches it anew.
 Task<bool> LoadTable(TableFile table) {
   const std::string file = fmt::format("{}.json", table.Name);
   const std::optional<std::string> text = co_await g_Cache.Read(file);
   if (!text) co_return false;
   try {
     table.LoadJson(*text);
-    co_return true;
   } catch (const std::exception& failure) {
-    DebugX::LogError("Cannot read the table {}: {}", file, failure.what());
+    DebugX::LogError("The table {} is left out: {}", file, failure.what());
     g_Cache.Discard(file);
-    co_return dynamic_cast<const JsonError*>(&failure) != nullptr;
   }
+  co_return true;
 }
 
 }  // namespace

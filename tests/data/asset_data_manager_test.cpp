@@ -156,15 +156,16 @@ TEST_F(Tables, DamageToTheCacheOrTheListIsLoggedAndMended) {
   }
 }
 
-TEST_F(Tables, OneWithABadRowIsLeftOutWithoutFailingTheLoad) {
-  m_Files["level.json"] = R"([{"level": 1}, {"level": 1}])";
-  EXPECT_TRUE(Finish(Load()));
-  EXPECT_FALSE(HasData<LevelData>(1));
-  EXPECT_THAT(m_Errors.Take(), ElementsAre(HasSubstr("level.json")));
-
-  Files::WriteAtomically(m_Cache / "card.json", "[{");
-  EXPECT_FALSE(Finish(Load())) << "a damaged copy is worth another try";
-  m_Errors.Take();
+TEST_F(Tables, OneThatCannotBeReadIsLeftOutWithoutFailingTheLoadAndFetchedAgainAtTheNext) {
+  for (const char* bad : {R"([{"level": 1}, {"level": 1}])", "[1]", "<html>", ""}) {
+    m_Files["level.json"] = bad;
+    EXPECT_TRUE(Finish(Load())) << bad;
+    EXPECT_FALSE(HasData<LevelData>(1)) << bad;
+    EXPECT_THAT(m_Errors.Take(), Contains(HasSubstr("The table level.json is left out"))) << bad;
+    EXPECT_FALSE(fs::exists(m_Cache / "level.json")) << bad;
+  }
+  Publish(1, 50);
+  EXPECT_EQ(LoadMaxSpins(), 50);
 }
 
 TEST_F(Tables, AreFetchedDirectlyWhenTheCacheCannotBeWritten) {

@@ -1,6 +1,8 @@
 #include "account/model/facebook_manager.h"
 #include "app/services/game_manager.h"
 #include "app/services/scene_manager.h"
+#include "data/asset_data_manager.h"
+#include "data/card_data.h"
 #include "engine/assets/templates.h"
 #include "engine/io/prefs.h"
 #include "engine/io/system.h"
@@ -15,6 +17,7 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 using testing::SizeIs;
@@ -26,6 +29,20 @@ class Launch : public Journey {
     OpenFromMenu("SettingMenuItem");
     WaitFor("SettingPopup");
     Wait(0.6);
+  }
+
+  // The next `times` fetches of the remote asset list meet the fault.
+  void BreakCatalogue(Fault fault, int times) {
+    Drive().Network().Breaks = [=](const SandboxTransport::Exchange& exchange) mutable -> std::optional<Fault> {
+      if (times == 0 || !exchange.Url.ends_with("resource/bundle/catalog.json")) return std::nullopt;
+      --times;
+      return fault;
+    };
+  }
+  std::vector<std::string> CatalogueWarnings() {
+    std::vector<std::string> warnings = Drive().TakeWarnings();
+    std::erase_if(warnings, [](const std::string& warning) { return warning.find("catalogue") == warning.npos; });
+    return warnings;
   }
 };
 
@@ -108,21 +125,102 @@ TEST_F(Launch, APlatformSignsInSilentlyAtTheNextStart) {
 }
 
 TEST_F(Launch, EveryStartUpStepThatFailsTellsThePlayerAndRunsAgain) {
-  std::list<std::string> broken{"verify.php", "gamedata/", "catalog.json"};
+  std::list<std::pair<std::string, Fault>> broken{{"verify.php", Fault::NoConnection},
+                                                  {"gamedata/", Fault::NoConnection},
+                                                  {"gamedata/", Fault::ServerError},
+                                                  {"catalog.json", Fault::NoConnection},
+                                                  {"catalog.json", Fault::ServerError}};
   AllowErrors("");
   Drive().Network().Breaks = [&](const SandboxTransport::Exchange& exchange) -> std::optional<Fault> {
-    if (broken.empty() || exchange.Url.find(broken.front()) == std::string::npos) return std::nullopt;
-    return Fault::NoConnection;
+    if (broken.empty() || exchange.Url.find(broken.front().first) == std::string::npos) return std::nullopt;
+    return broken.front().second;
   };
   while (!broken.empty()) {
-    if (broken.size() == 1) Tap("PolicyPopup/Confirm");
+    if (broken.size() == 2) Tap("PolicyPopup/Confirm");
     Tap("SystemPopup/Confirm");
     Wait(1);
-    EXPECT_THAT(TextOf("SystemPopup/Message"), testing::HasSubstr("connection was lost")) << broken.front();
+    EXPECT_THAT(TextOf("SystemPopup/Message"), testing::HasSubstr("connection was lost")) << broken.front().first;
     broken.pop_front();
     Tap("SystemPopup/Confirm");
   }
   Drive().Enter();
+}
+
+TEST_F(Launch, AServerWithoutARemoteCatalogueLeadsToTheGameWithOneWarning) {
+  BreakCatalogue(Fault::NotFound, 1);
+  Drive().Enter();
+  EXPECT_THAT(CatalogueWarnings(), ElementsAre(testing::HasSubstr("no remote catalogue")));
+}
+
+TEST_F(Launch, ADamagedRemoteCatalogueIsAFailureThatRunsAgain) {
+  BreakCatalogue(Fault::NotJson, 1);
+  AllowErrors("The remote catalogue is damaged");
+  Tap("PolicyPopup/Confirm");
+  Wait(1);
+  EXPECT_THAT(TextOf("SystemPopup/Message"), testing::HasSubstr("connection was lost"));
+  Tap("SystemPopup/Confirm");
+  Drive().Enter();
+  EXPECT_THAT(CatalogueWarnings(), IsEmpty());
+}
+
+TEST_F(Launch, ATableThatCannotBeReadIsLeftOutForTheRunAndFetchedAgainAtTheNextStart) {
+  EarlierRun([&] {
+    Drive().Network().Breaks = [](const SandboxTransport::Exchange& exchange) -> std::optional<Fault> {
+      if (exchange.Url.find("gamedata/card_pack.json") == std::string::npos) return std::nullopt;
+      return Fault::NotJson;
+    };
+    Drive().Enter();
+    EXPECT_EQ(AssetDataManager::GetCount<CardPackData>(), 0);
+    EXPECT_THAT(Drive().TakeErrors(), Contains(HasSubstr("The table card_pack.json is left out")));
+  });
+  Drive().Enter();
+  EXPECT_GT(AssetDataManager::GetCount<CardPackData>(), 0);
+}
+
+TEST_F(Launch, AServerInformationThatIsRefusedOrUnreadableCouldNotBeHadAndIsAskedAgain) {
+  FailNext(1000, Fault::ErrorReply);
+  AllowErrors("\"like\" is not valid Base64");
+  int damaged = 1;
+  Drive().Network().Rewrites = [&](const SandboxTransport::Exchange& exchange, Json& reply) {
+    if (exchange.Method == 1000 && damaged-- > 0) reply["result"]["like"] = "not Base64!";
+  };
+  for (int box = 0; box < 2; ++box) {
+    Wait(1);
+    EXPECT_THAT(TextsOf("SystemPopup"), ElementsAre("That could not be done.\nPlease try again later.", "OK")) << box;
+    Tap("SystemPopup/Confirm");
+  }
+  Tap("PolicyPopup/Confirm");
+  WaitFor("GUEST");
+}
+
+TEST_F(Launch, ARefusedSignInBringsTheButtonsBackAtOnceAndSendsNothingAgain) {
+  m_Options.Game.Platform = DevicePlatform::iphone;
+  EarlierRun([&] {
+    for (const char* target : {"PolicyPopup/Confirm", "APPLE", "SandboxDialog/Confirm"}) Tap(target);
+    WaitFor("GameScene");
+  });
+  AllowErrors("10500");
+  int refusals = 2;
+  Drive().Network().Breaks = [&](const SandboxTransport::Exchange& exchange) -> std::optional<Fault> {
+    const bool isSignIn = exchange.Method == 1000 && exchange.Url.find("verify.php") == std::string::npos;
+    return isSignIn && refusals-- > 0 ? std::optional(Fault::ErrorReply) : std::nullopt;
+  };
+  const auto expectTheButtons = [&](int signIns) {
+    Drive().WaitUntil([&] { return CanTap("GUEST"); }, "the buttons");
+    Wait(1);
+    EXPECT_THAT(Windows(), IsEmpty());
+    EXPECT_FALSE(Drive().IsBusy());
+    EXPECT_TRUE(CanTap("APPLE"));
+    EXPECT_THAT(Sent(1001), IsEmpty());
+    EXPECT_EQ(Sent(1000).size(), 1 + signIns) << "the server information and each sign-in, once";
+  };
+  expectTheButtons(1);
+  Tap("GUEST");
+  Tap("GuestPopup/Guest");
+  expectTheButtons(2);
+  Tap("APPLE");
+  WaitFor("GameScene");
+  EXPECT_EQ(GameManager::Instance().PlatformType(), PlatformType::APPLE);
 }
 
 TEST_F(Launch, AnAvailableUpdateBlocksTheGameAndOpensTheStore) {
@@ -368,6 +466,30 @@ TEST_F(Launch, EveryRegisteredTemplateCanBeBuiltAndDrawn) {
     EXPECT_THAT(Drive().TakeErrors(), IsEmpty());
   }
 }
+
+class WithoutATable : public Journey, public testing::WithParamInterface<const char*> {};
+
+// What the game does without the table is its own affair: it logs what it misses, and the player gets in.
+TEST_P(WithoutATable, ThePlayerStillGetsToTheGame) {
+  const std::string file = fmt::format("gamedata/{}.json", GetParam());
+  Drive().Network().Breaks = [file](const SandboxTransport::Exchange& exchange) -> std::optional<Fault> {
+    return exchange.Url.find(file) == std::string::npos ? std::nullopt : std::optional(Fault::NotJson);
+  };
+  AllowErrors("");
+  Drive().Enter();
+  Tap("UIMenu/Button");
+  Tap("PlayMenuItem");
+  WaitForIdle();
+}
+
+// There is no game to enter without the planets and their parts.
+INSTANTIATE_TEST_SUITE_P(Launch, WithoutATable,
+                         testing::Values("locale", "profile_image", "level", "super_bet", "card", "card_collection",
+                                         "card_collection_reward", "card_pack", "minion", "shop",
+                                         "daily_bonus_level_map", "daily_bonus", "package", "event", "event_package",
+                                         "event_package_random", "event_symbol", "event_symbol_rule", "event_star_race",
+                                         "event_daily_reward", "event_reward_calendar", "event_planet_master",
+                                         "share_image"));
 
 }  // namespace
 }  // namespace orbit

@@ -283,6 +283,36 @@ TEST_F(SlotMachine, AFailedSpinStopsOnALosingRowEndsAutoSpinAndFreesTheButton) {
   EXPECT_EQ(Sent(9001).size(), 4);
 }
 
+TEST_F(SlotMachine, ARefusedSpinSaysItCouldNotBeDoneAndShowsTheSpinsThatTheServerSent) {
+  Enter({.Level = 2, .Spins = 10});
+  Server().Arrange(Player(), {.Spins = 0});
+  AllowErrors("10005");
+  Tap("SpinButton");
+  WaitFor("SystemPopup");
+  Wait(0.6);
+  Shot("refused");
+  EXPECT_THAT(TextsOf("SystemPopup"), ElementsAre("That could not be done.\nPlease try again later.", "OK"));
+  Tap("SystemPopup/Confirm");
+  ExpectTheServersCounters();
+  EXPECT_EQ(TextOf("SpinGauge/Label"), "0/50");
+}
+
+TEST_F(SlotMachine, APayingResultWithoutRewardsPlaysWithNothingPaid) {
+  EnableEvents({EventKind::Symbol});
+  Enter({.Level = 5, .Spins = 30, .Shields = 0, .SymbolStep = 5});
+  RewriteSpins([](Json& result) { result["slot"].erase("reward"); });
+  for (const auto& [key, line] :
+       {std::pair("bCo3", "0"), {"shield", "Shield!"}, {"spin", "+0 Spins"}, {"event", "+0 Gems"}}) {
+    SCOPED_TRACE(key);
+    SpinTo(key);
+    EXPECT_EQ(ResultLine(), line);
+    WaitForIdle();
+    Wait(3);
+    EXPECT_THAT(Windows(), Not(Contains("SystemPopup")));
+  }
+  EXPECT_EQ(Sent(9001).size(), 4);
+}
+
 TEST_F(SlotMachine, TheBetOfALostReplyLeavesTheCounterWithTheNextSpinOrRefusal) {
   Enter({.Level = 2, .Spins = 3});
   const auto loseASpin = [this] {

@@ -25,9 +25,10 @@ std::string LogOf(Fault fault) {
     case Fault::NoConnection: return "No connection";
     case Fault::Timeout: return "Timed out";
     case Fault::ServerError: return "HTTP 500";
+    case Fault::NotFound: return "HTTP 404";
     case Fault::ErrorReply: return "10500";
     case Fault::ReplyLost: return "Connection reset";
-    case Fault::NotJson:
+    case Fault::NotJson: return "is not a JSON object";
     case Fault::EmptyResult: break;
   }
   return "";

@@ -28,6 +28,8 @@ class ModelTest : public testing::Test {
       {"level": 2, "default_coins": 2000, "max_shields": 4, "max_spins": 100, "charge_spins": 5},
       {"level": 5, "default_coins": 5000000000, "max_shields": 5, "max_spins": 200, "charge_spins": 5}])");
   }
+  // The clock reads this fixture, which the next test in the same process no longer has.
+  ~ModelTest() override { Scheduler::SetWallClock(nullptr); }
   // An error that the test did not take fails it.
   void TearDown() override { EXPECT_THAT(m_Errors.Take(), testing::IsEmpty()); }
 

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <map>
+#include <unordered_map>
 
 #include "bench/bench.h"
 #include "data/asset_data_manager.h"
@@ -80,21 +81,58 @@ double MeasureLoad(std::string_view name, const TableFiles& files, int runs) {
   return load;
 }
 
-// The same number of keys, spread over the table, so that only the table's size differs between measurements.
-double MeasureLookUp(int rows) {
+// Finds a row by its text key without building a string for it.
+struct TextHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
+
+// The rows of two tables, one keyed by number and one by text, in the standard library's hash map: what the
+// tables' own index is to be no slower than.
+struct StandardMaps {
+  std::unordered_map<int, std::shared_ptr<const IAssetData>> Levels;
+  std::unordered_map<std::string, std::shared_ptr<const IAssetData>, TextHash, std::equal_to<>> Texts;
+
+  StandardMaps() {
+    for (const auto& row : AssetDataManager::GetDatas<LevelData>()) Levels.emplace(row->Id, row);
+    for (const auto& row : AssetDataManager::GetDatas<LocaleData>()) Texts.emplace(row->Id, row);
+  }
+};
+
+// Looks up the same number of keys, spread over the table, so that only the table's size differs between
+// measurements; the standard maps hold the same rows and answer the same keys.
+void MeasureLookUp(int rows) {
   constexpr int kKeys = 500, kRounds = 200;
   std::vector<std::pair<int, std::string>> keys;
   for (int n = 0; n < rows; n += rows / kKeys) keys.emplace_back(n, fmt::format("UI_MSG_{:06}", n));
-  const double seconds = BestSeconds(9, [&] {
+  const auto ourLookUps = [&] {
     for (int round = 0; round < kRounds; ++round) {
       for (const auto& [number, text] : keys) {
         if (!AssetDataManager::GetData<LevelData>(number) || !AssetDataManager::GetData<LocaleData>(text)) abort();
       }
     }
-  });
-  const double each = seconds / (2 * kKeys * kRounds);
+  };
+  const StandardMaps maps;
+  const auto find = [](const auto& map, const auto& key) -> std::shared_ptr<const IAssetData> {
+    const auto found = map.find(key);
+    return found == map.end() ? nullptr : found->second;
+  };
+  const auto standardLookUps = [&] {
+    for (int round = 0; round < kRounds; ++round) {
+      for (const auto& [number, text] : keys) {
+        if (!find(maps.Levels, number) || !find(maps.Texts, std::string_view(text))) abort();
+      }
+    }
+  };
+  // Taking turns, so that whatever else the machine does disturbs both alike.
+  double ours = INFINITY, standard = INFINITY;
+  for (int run = 0; run < 15; ++run) {
+    ours = std::min(ours, BestSeconds(1, ourLookUps));
+    standard = std::min(standard, BestSeconds(1, standardLookUps));
+  }
+  const double each = ours / (2 * kKeys * kRounds);
   Print(fmt::format("tables_{}_lookup_ns", rows), each * 1e9);
-  return each;
+  Print(fmt::format("tables_{}_lookup_over_unordered_map_ratio", rows), ours / standard, 1);
 }
 
 void MeasureTables() {
@@ -104,13 +142,12 @@ void MeasureTables() {
 
   MeasureLoad("sandbox", SandboxTables(), 50);
   MeasureLoad("1000", GrownTables(1000), 30);
-  const double smallLookUp = MeasureLookUp(1000);
+  MeasureLookUp(1000);
   const double smallLoad = MeasureLoad("10000", GrownTables(10'000), 15);
   const double largeLoad = MeasureLoad("100000", GrownTables(100'000), 5);
-  const double largeLookUp = MeasureLookUp(100'000);
-  // Both leave room for the processor's caches, which a large table no longer fits.
+  MeasureLookUp(100'000);
+  // It leaves room for the processor's caches, which a large table no longer fits.
   Print("tables_row_cost_100000_over_10000_ratio", largeLoad / smallLoad / 10, 1.5);
-  Print("tables_lookup_100000_over_1000_ratio", largeLookUp / smallLookUp, 2);
 
   Http::SetTransport(nullptr);
   fs::remove_all(folder);

@@ -34,6 +34,7 @@ Driver::Driver(DriverOptions options) : m_Options(std::move(options)), m_OwnsDat
   if (m_OwnsData) m_Options.Data = MakeTemporaryFolder();
   Log::SetSink([this](Log::Level level, std::string_view message) {
     if (level == Log::Level::Error) m_Errors.emplace_back(message);
+    if (level == Log::Level::Warning) m_Warnings.emplace_back(message);
   });
   LocaleManager::OnMissing().Subscribe(
       m_Listening, [](std::string_view id) { Log::Error(fmt::format("No text has the id {}", id)); });
@@ -103,6 +104,7 @@ void Driver::WaitUntil(const std::function<bool()>& condition, std::string_view 
 
 void Driver::Forget() {
   TakeErrors();
+  TakeWarnings();
   TakeSounds();
   TakeOpenedUrls();
   Network().ClearHistory();

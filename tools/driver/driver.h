@@ -65,6 +65,7 @@ class Driver {
   bool IsBusy() const;
   // Each gives what has happened since it was last called. A missing text counts as an error.
   std::vector<std::string> TakeErrors() { return std::exchange(m_Errors, {}); }
+  std::vector<std::string> TakeWarnings() { return std::exchange(m_Warnings, {}); }
   std::vector<std::string> TakeSounds() { return std::exchange(m_Sounds, {}); }
   std::vector<std::string> TakeOpenedUrls() { return std::exchange(m_OpenedUrls, {}); }
   // Drops all of those and the requests so far, for a run so long that they would count.
@@ -80,6 +81,7 @@ class Driver {
   bool m_OwnsData;
   Owner m_Listening;
   std::vector<std::string> m_Errors;
+  std::vector<std::string> m_Warnings;
   std::vector<std::string> m_Sounds;
   std::vector<std::string> m_OpenedUrls;
   std::unique_ptr<sandbox::Sandbox> m_Server;

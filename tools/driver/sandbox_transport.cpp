@@ -44,6 +44,7 @@ HttpResponse SandboxTransport::Answer(const HttpRequest& request, const Exchange
       case Fault::NoConnection: return {.Error = "No connection"};
       case Fault::Timeout: return {.Error = "Timed out"};
       case Fault::ServerError: return Response(500, "");
+      case Fault::NotFound: return Response(404, "Not found\n");
       case Fault::NotJson: return Response(200, "<html>Bad gateway</html>");
       case Fault::ErrorReply: return Response(200, R"({"error":{"code":10500}})");
       case Fault::EmptyResult: return Response(200, R"({"result":{}})");

@@ -13,7 +13,8 @@ namespace orbit {
 // The processor time that this thread has used.
 double CpuSeconds();
 
-enum class Fault { NoConnection, Timeout, ServerError, NotJson, ErrorReply, EmptyResult, ReplyLost };
+// The first seven are what a command may meet; a missing file is for content.
+enum class Fault { NoConnection, Timeout, ServerError, NotJson, ErrorReply, EmptyResult, ReplyLost, NotFound };
 
 class SandboxTransport : public HttpTransport {
  public:

@@ -12,6 +12,7 @@
 #include "data/asset_data_manager.h"
 #include "event/model/event_manager.h"
 #include "foundation/scene_object_extensions.h"
+#include "network/network_exception.h"
 #include "shop/model/attribution_manager.h"
 #include "shop/model/iap_manager.h"
 #include "shop/model/product_manager.h"
@@ -26,7 +27,8 @@ namespace {
 constexpr double kStorePatienceSeconds = 10;
 
 Task<> LoadTables() {
-  if (!co_await AssetDataManager::Load()) throw std::runtime_error("The data tables are not complete");
+  // The files that cannot be read are left out already; what is missing here never reached us.
+  if (!co_await AssetDataManager::Load()) throw TransportException("Some data tables could not be downloaded");
 }
 
 Task<> LoadResources() {

@@ -5,6 +5,7 @@
 
 #include "engine/assets/asset_list.h"
 #include "engine/assets/templates.h"
+#include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/io/files.h"
 #include "engine/io/http.h"
@@ -15,6 +16,7 @@ namespace {
 
 constexpr double kListSeconds = 15;
 constexpr int64_t kLargestFile = 64 << 20;
+constexpr int kNotFound = 404;
 
 struct State {
   AssetList Shipped;
@@ -52,8 +54,19 @@ Task<> RequestList() {
     const std::string path = Get().RemotePath;
     const HttpResponse response = co_await Http::Send({.Url = path + "/catalog.json", .Timeout = kListSeconds});
     if (path != Get().RemotePath) continue;
-    if (!response.Succeeded()) throw std::runtime_error("Cannot fetch the remote catalogue: " + response.Error);
-    Get().Remote = ParseAssetList(response.Body, RemoteFile);
+    if (response.Status == kNotFound) {
+      // A server need not offer remote assets at all.
+      Log::Write(Log::Level::Warning, "The content server has no remote catalogue at " + path);
+      Get().Remote = {};
+    } else if (!response.Succeeded()) {
+      throw std::runtime_error("Cannot fetch the remote catalogue: " + response.Error);
+    } else {
+      try {
+        Get().Remote = ParseAssetList(response.Body, RemoteFile);
+      } catch (const std::exception& failure) {
+        throw std::runtime_error(std::string("The remote catalogue is damaged: ") + failure.what());
+      }
+    }
     Get().IsListCurrent = true;
   }
 }
