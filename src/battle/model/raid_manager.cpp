@@ -14,7 +14,9 @@ void RaidManager::SetTarget(const Json& result) {
 }
 
 void RaidManager::SetTarget(const RaidTargetEntity& entity) {
-  if (entity.User) m_Target->Set(*entity.User, entity.Planet);
+  if (!entity.User) return;
+  m_Target->Set(*entity.User, entity.Planet);
+  m_TargetChanged.Emit();
 }
 
 void RaidManager::ChangeTarget() {

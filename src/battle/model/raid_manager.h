@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/json.h"
+#include "engine/core/signal.h"
 #include "foundation/singleton.h"
 #include "network/slot_entities.h"
 #include "slot/model/reward.h"
@@ -19,6 +20,8 @@ class RaidManager : public Singleton<RaidManager> {
 
   // Always the same object; its user id is 0 until the server names a target.
   const std::shared_ptr<UserModel>& Target() const { return m_Target; }
+  // Fires whenever a reply or the move to the next target refills the target.
+  const Signal<>& OnTargetChanged() const { return m_TargetChanged; }
   // Applies a reply's "raidTarget", if it has one.
   void SetTarget(const Json& result);
   void SetTarget(const RaidTargetEntity& entity);
@@ -50,6 +53,7 @@ class RaidManager : public Singleton<RaidManager> {
   std::vector<std::shared_ptr<IReward>> m_Reward;
   std::optional<RaidTargetEntity> m_NextTarget;
   std::shared_ptr<UserModel> m_Target = std::make_shared<UserModel>();
+  Signal<> m_TargetChanged;
   int m_Count = 0;
   int m_Index = -1;
   bool m_IsPerfect = false;
