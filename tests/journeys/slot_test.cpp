@@ -218,6 +218,27 @@ TEST_F(SlotMachine, TheBackKeyAsksAtOnceEndsAutoSpinAndTheResultWaitsForTheAnswe
   EXPECT_EQ(Sent(9001).size(), spins);
 }
 
+TEST_F(SlotMachine, AHoldThatTheQuitQuestionCoversStartsNoAutoSpin) {
+  Enter({.Level = 2, .Spins = 40});
+  for (int spin = 0; spin < 5; ++spin) Server().NextSpin("sCo1");
+  const size_t spins = Sent(9001).size();
+  const Vec2 spin = Sight::Reach("SpinButton")->Position;
+  Input::PressPointer(spin);
+  Wait(0.3);
+  Back();
+  Wait(1.5);
+  Input::ReleasePointer(spin);
+  Wait(3);
+  EXPECT_THAT(Windows(), ElementsAre("SystemPopup"));
+  EXPECT_EQ(Sent(9001).size(), spins);
+
+  Tap("SystemPopup/Cancel");
+  Tap("SpinButton");
+  WaitForIdle();
+  EXPECT_EQ(Sent(9001).size(), spins + 1);
+  EXPECT_EQ(SpinPicture(), "img_auto_en");
+}
+
 TEST_F(SlotMachine, AutoSpinEndsInAnOfferWhenTheSpinsRunOut) {
   Enter({.Level = 2, .Spins = 2});
   StartAutoSpin();
