@@ -436,6 +436,22 @@ TEST_F(Launch, SwipesMoveOneLayerAndTheBackKeyClosesOnlyTheMenu) {
   EXPECT_TRUE(CanTap("UIMainLeft/Planet"));
 }
 
+TEST_F(Launch, TheMenusLinkButtonClicksLikeTheRestAndTheNewsEntryOpensInSilence) {
+  Enter();
+  using Steps = std::vector<const char*>;
+  for (const auto& [button, window, click, leave] :
+       {std::tuple{"UIMenu/Login", "SandboxDialog", true, Steps{"SandboxDialog/Confirm", "FacebookLinkedPopup/Confirm"}},
+        std::tuple{"NewsMenuItem", "NewsPopup", false, Steps{"NewsPopup/Close"}}}) {
+    Tap("UIMenu/Button");
+    Sounds();
+    Tap(button);
+    WaitFor(window);
+    EXPECT_EQ(testing::Value(Sounds(), Contains("sfx_button")), click) << button;
+    for (const char* step : leave) Tap(step);
+    WaitForIdle();
+  }
+}
+
 TEST_F(Launch, TheMenuButtonAddsUpTheBadgesOfItsEntries) {
   Enter({.Level = 6, .Shields = 1});
   Server().AttackPlayer(Player());

@@ -197,6 +197,27 @@ TEST_F(SlotMachine, AutoSpinRunsUntilATapOnItOrOnAnotherButton) {
   }
 }
 
+TEST_F(SlotMachine, TheBackKeyAsksAtOnceEndsAutoSpinAndTheResultWaitsForTheAnswer) {
+  Enter({.Level = 2, .Spins = 40});
+  const size_t spins = Sent(9001).size() + 2;
+  Server().NextSpin("sCo1");
+  Server().NextSpin("raid");
+  StartAutoSpin();
+  Drive().WaitUntil([&] { return Sent(9001).size() == spins; }, "the raid's spin");
+  Back();
+  EXPECT_EQ(TextOf("SystemPopup/Message"), "Do you want to quit the game?");
+  Wait(6);
+  Shot("slot_quit_question");
+  EXPECT_THAT(Windows(), ElementsAre("SystemPopup"));
+  EXPECT_EQ(SpinPicture(), "img_auto_en");
+
+  Tap("SystemPopup/Cancel");
+  WaitFor("RaidPanel");
+  Back();
+  ExpectTheServersCounters();
+  EXPECT_EQ(Sent(9001).size(), spins);
+}
+
 TEST_F(SlotMachine, AutoSpinEndsInAnOfferWhenTheSpinsRunOut) {
   Enter({.Level = 2, .Spins = 2});
   StartAutoSpin();
