@@ -1,6 +1,7 @@
 #include "account/model/facebook_manager.h"
 #include "card/model/card_manager.h"
 #include "cheat/view/temp_scene.h"
+#include "engine/io/system.h"
 #include "foundation/format.h"
 #include "slot/model/item_model.h"
 #include "slot/model/machine_manager.h"
@@ -216,6 +217,10 @@ TEST_F(SlotMachine, TheBackKeyAsksAtOnceEndsAutoSpinAndTheResultWaitsForTheAnswe
   Back();
   ExpectTheServersCounters();
   EXPECT_EQ(Sent(9001).size(), spins);
+
+  Back();
+  Tap("SystemPopup/Confirm");
+  EXPECT_TRUE(System::IsQuitting());
 }
 
 TEST_F(SlotMachine, AHoldThatTheQuitQuestionCoversStartsNoAutoSpin) {
