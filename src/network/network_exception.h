@@ -11,7 +11,7 @@ namespace orbit {
 // The server may send any other number too.
 NAMED_ENUM(ErrorCode, FACEBOOK_LOGIN_FAILED = 19001, BLOCK_USER = 19999)
 
-// No connection, a time-out or an HTTP error status.
+// No connection, a time-out, an HTTP error status or a body that is not a JSON object: the server was not heard.
 class TransportException : public std::runtime_error {
  public:
   using runtime_error::runtime_error;

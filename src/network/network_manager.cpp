@@ -20,9 +20,12 @@ Task<Json> NetworkManager::Request(std::string url, int method, Json body, Handl
                                                    .Timeout = Timeout});
   if (!answer.Succeeded()) throw TransportException(fmt::format("Command {} failed: {}", method, answer.Error));
 
-  // The parser's own message would quote the text, which may hold a session key.
+  // The parser's own message would quote the text, which may hold a session key. A body that is no envelope at all
+  // comes from whatever stands between us and the server, such as a gateway's error page.
   const Json reply = Json::parse(answer.Body, nullptr, false);
-  if (!reply.is_object()) throw JsonError(fmt::format("The reply to command {} is not a JSON object", method));
+  if (!reply.is_object()) {
+    throw TransportException(fmt::format("The reply to command {} is not a JSON object", method));
+  }
   co_return Complete(reply, mirror);
 }
 

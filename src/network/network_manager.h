@@ -18,8 +18,8 @@ class NetworkManager : public Singleton<NetworkManager> {
 
   static constexpr int Timeout = 15;
 
-  // Yields the reply's "result". Throws TransportException, MaintenanceException, NetworkException for an error reply,
-  // or whatever makes a reply unreadable.
+  // Yields the reply's "result". Throws TransportException when no envelope came back, MaintenanceException,
+  // NetworkException for an error reply, or whatever makes a reply unreadable.
   //
   // `mirror` is where a command hands the result to the managers. It runs after the handlers of pushed values, and
   // also for an error reply that carries a result, so that the client's state follows the server's either way.

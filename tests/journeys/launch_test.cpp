@@ -178,6 +178,52 @@ TEST_F(Launch, ATableThatCannotBeReadIsLeftOutForTheRunAndFetchedAgainAtTheNextS
   EXPECT_GT(AssetDataManager::GetCount<CardPackData>(), 0);
 }
 
+TEST_F(Launch, AServerInformationThatIsRefusedOrUnreadableCouldNotBeHadAndIsAskedAgain) {
+  FailNext(1000, Fault::ErrorReply);
+  AllowErrors("\"like\" is not valid Base64");
+  int damaged = 1;
+  Drive().Network().Rewrites = [&](const SandboxTransport::Exchange& exchange, Json& reply) {
+    if (exchange.Method == 1000 && damaged-- > 0) reply["result"]["like"] = "not Base64!";
+  };
+  for (int box = 0; box < 2; ++box) {
+    Wait(1);
+    EXPECT_THAT(TextsOf("SystemPopup"), ElementsAre("That could not be done.\nPlease try again later.", "OK")) << box;
+    Tap("SystemPopup/Confirm");
+  }
+  Tap("PolicyPopup/Confirm");
+  WaitFor("GUEST");
+}
+
+TEST_F(Launch, ARefusedSignInBringsTheButtonsBackAtOnceAndSendsNothingAgain) {
+  m_Options.Game.Platform = DevicePlatform::iphone;
+  EarlierRun([&] {
+    for (const char* target : {"PolicyPopup/Confirm", "APPLE", "SandboxDialog/Confirm"}) Tap(target);
+    WaitFor("GameScene");
+  });
+  AllowErrors("10500");
+  int refusals = 2;
+  Drive().Network().Breaks = [&](const SandboxTransport::Exchange& exchange) -> std::optional<Fault> {
+    const bool isSignIn = exchange.Method == 1000 && exchange.Url.find("verify.php") == std::string::npos;
+    return isSignIn && refusals-- > 0 ? std::optional(Fault::ErrorReply) : std::nullopt;
+  };
+  const auto expectTheButtons = [&](int signIns) {
+    Drive().WaitUntil([&] { return CanTap("GUEST"); }, "the buttons");
+    Wait(1);
+    EXPECT_THAT(Windows(), IsEmpty());
+    EXPECT_FALSE(Drive().IsBusy());
+    EXPECT_TRUE(CanTap("APPLE"));
+    EXPECT_THAT(Sent(1001), IsEmpty());
+    EXPECT_EQ(Sent(1000).size(), 1 + signIns) << "the server information and each sign-in, once";
+  };
+  expectTheButtons(1);
+  Tap("GUEST");
+  Tap("GuestPopup/Guest");
+  expectTheButtons(2);
+  Tap("APPLE");
+  WaitFor("GameScene");
+  EXPECT_EQ(GameManager::Instance().PlatformType(), PlatformType::APPLE);
+}
+
 TEST_F(Launch, AnAvailableUpdateBlocksTheGameAndOpensTheStore) {
   Server().SetUpdateAvailable(true);
   Tap("PolicyPopup/Confirm");
@@ -374,6 +420,22 @@ TEST_F(Launch, SwipesMoveOneLayerAndTheBackKeyClosesOnlyTheMenu) {
   OpenFromMenu("PlayMenuItem");
   WaitForIdle();
   EXPECT_TRUE(CanTap("UIMainLeft/Planet"));
+}
+
+TEST_F(Launch, TheMenusLinkButtonClicksLikeTheRestAndTheNewsEntryOpensInSilence) {
+  Enter();
+  using Steps = std::vector<const char*>;
+  for (const auto& [button, window, click, leave] :
+       {std::tuple{"UIMenu/Login", "SandboxDialog", true, Steps{"SandboxDialog/Confirm", "FacebookLinkedPopup/Confirm"}},
+        std::tuple{"NewsMenuItem", "NewsPopup", false, Steps{"NewsPopup/Close"}}}) {
+    Tap("UIMenu/Button");
+    Sounds();
+    Tap(button);
+    WaitFor(window);
+    EXPECT_EQ(testing::Value(Sounds(), Contains("sfx_button")), click) << button;
+    for (const char* step : leave) Tap(step);
+    WaitForIdle();
+  }
 }
 
 TEST_F(Launch, TheMenuButtonAddsUpTheBadgesOfItsEntries) {

@@ -180,7 +180,7 @@ TEST_F(SigningIn, TheNextStartFindsTheSameGuestAndDeliversWhatWasPaidFor) {
 
 TEST_F(SigningIn, ServerInformationIsAppliedWholeOrNotAtAll) {
   Drive().Network().Rewrites = [](auto&, Json& reply) { reply["result"]["like"] = "not Base64!"; };
-  EXPECT_THROW(Finish(GameCommand::GetServerInfo({})), std::invalid_argument);
+  EXPECT_THROW(Finish(GameCommand::GetServerInfo({})), JsonError);
   EXPECT_EQ(NetworkManager::Instance().Url(), "");
   EXPECT_EQ(GameManager::Instance().FaqUrl(), "");
 }
@@ -212,7 +212,8 @@ TEST_F(SigningIn, ARefusalOrAMissingCredentialReportsFalseAndStoresNothing) {
   };
   attempt({"SandboxDialog/Cancel", "SystemPopup/Confirm"});
   FailNext(9003, Fault::ErrorReply);
-  attempt({"SandboxDialog/Confirm", "SystemPopup/Close"});
+  attempt({"SandboxDialog/Confirm"});
+  EXPECT_THAT(Sent(9003), SizeIs(1)) << "a refusal is not sent again";
   Server().SetBlocked(true);
   attempt({"SystemPopup/Confirm"});
   EXPECT_THAT(Drive().TakeOpenedUrls(), ElementsAre("mailto:support@reel-orbit.example"));

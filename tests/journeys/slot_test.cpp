@@ -197,6 +197,27 @@ TEST_F(SlotMachine, AutoSpinRunsUntilATapOnItOrOnAnotherButton) {
   }
 }
 
+TEST_F(SlotMachine, TheBackKeyAsksAtOnceEndsAutoSpinAndTheResultWaitsForTheAnswer) {
+  Enter({.Level = 2, .Spins = 40});
+  const size_t spins = Sent(9001).size() + 2;
+  Server().NextSpin("sCo1");
+  Server().NextSpin("raid");
+  StartAutoSpin();
+  Drive().WaitUntil([&] { return Sent(9001).size() == spins; }, "the raid's spin");
+  Back();
+  EXPECT_EQ(TextOf("SystemPopup/Message"), "Do you want to quit the game?");
+  Wait(6);
+  Shot("slot_quit_question");
+  EXPECT_THAT(Windows(), ElementsAre("SystemPopup"));
+  EXPECT_EQ(SpinPicture(), "img_auto_en");
+
+  Tap("SystemPopup/Cancel");
+  WaitFor("RaidPanel");
+  Back();
+  ExpectTheServersCounters();
+  EXPECT_EQ(Sent(9001).size(), spins);
+}
+
 TEST_F(SlotMachine, AutoSpinEndsInAnOfferWhenTheSpinsRunOut) {
   Enter({.Level = 2, .Spins = 2});
   StartAutoSpin();
@@ -258,6 +279,36 @@ TEST_F(SlotMachine, AFailedSpinStopsOnALosingRowEndsAutoSpinAndFreesTheButton) {
     AllowErrors(key);
     RewriteSpins([key](Json& result) { result.erase(key); });
     expectRecovery();
+  }
+  EXPECT_EQ(Sent(9001).size(), 4);
+}
+
+TEST_F(SlotMachine, ARefusedSpinSaysItCouldNotBeDoneAndShowsTheSpinsThatTheServerSent) {
+  Enter({.Level = 2, .Spins = 10});
+  Server().Arrange(Player(), {.Spins = 0});
+  AllowErrors("10005");
+  Tap("SpinButton");
+  WaitFor("SystemPopup");
+  Wait(0.6);
+  Shot("refused");
+  EXPECT_THAT(TextsOf("SystemPopup"), ElementsAre("That could not be done.\nPlease try again later.", "OK"));
+  Tap("SystemPopup/Confirm");
+  ExpectTheServersCounters();
+  EXPECT_EQ(TextOf("SpinGauge/Label"), "0/50");
+}
+
+TEST_F(SlotMachine, APayingResultWithoutRewardsPlaysWithNothingPaid) {
+  EnableEvents({EventKind::Symbol});
+  Enter({.Level = 5, .Spins = 30, .Shields = 0, .SymbolStep = 5});
+  RewriteSpins([](Json& result) { result["slot"].erase("reward"); });
+  for (const auto& [key, line] :
+       {std::pair("bCo3", "0"), {"shield", "Shield!"}, {"spin", "+0 Spins"}, {"event", "+0 Gems"}}) {
+    SCOPED_TRACE(key);
+    SpinTo(key);
+    EXPECT_EQ(ResultLine(), line);
+    WaitForIdle();
+    Wait(3);
+    EXPECT_THAT(Windows(), Not(Contains("SystemPopup")));
   }
   EXPECT_EQ(Sent(9001).size(), 4);
 }

@@ -108,6 +108,20 @@ TEST_F(WindowFrame, ClosingAWindowFromBelowRemovesThatOneOnceAndTheNextStillOpen
   EXPECT_THAT(Windows(), ElementsAre("PlainPanel"));
 }
 
+TEST_F(WindowFrame, AQuestionThatHoldsOthersBackIsAnsweredBeforeTheyOpen) {
+  const Task<bool> answer =
+      SystemPopup::Show({.Message = "Leave?", .Confirm = "Yes", .Cancel = "No", .HoldsOthersBack = true});
+  WaitFor("SystemPopup");
+  LoadingIndicator::Show();
+  PanelManager::Open<PlainPanel>();
+  Wait(1);
+  EXPECT_THAT(Windows(), ElementsAre("SystemPopup"));
+  Tap("SystemPopup/Cancel");
+  WaitFor("PlainPanel");
+  EXPECT_FALSE(answer.Result());
+  EXPECT_THAT(Windows(), ElementsAre("PlainPanel"));
+}
+
 TEST_F(WindowFrame, AFailedPreloadTellsThePlayerAndLetsTheOpenerGoOn) {
   AllowErrors("unreachable");
   const Promise<> fetch;

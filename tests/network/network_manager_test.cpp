@@ -64,7 +64,9 @@ TEST_F(ServerLink, AFailedTransportOrAnUnreadableReplyAppliesNothing) {
   EXPECT_THROW(Request(""), TransportException);
   m_Server = [](auto&) { return HttpResponse{500, R"({"result": 7})"}; };
   EXPECT_THROW(Request(""), TransportException);
-  for (const char* reply : {"<html>", "[]", R"({"result": 7, "extra": 3})", R"({"result": 7, "mainte": 3})"}) {
+  // A body that is no envelope never came from the server.
+  for (const char* reply : {"<html>", "[]"}) EXPECT_THROW(Request(reply), TransportException) << reply;
+  for (const char* reply : {R"({"result": 7, "extra": 3})", R"({"result": 7, "mainte": 3})"}) {
     EXPECT_THROW(Request(reply), JsonError) << reply;
   }
   EXPECT_THAT(m_Seen, IsEmpty());

@@ -122,7 +122,6 @@ TEST_F(SpinModel, AFailureLeavesTheCounterAtWhatTheServerLastSaid) {
       {R"({"error": {"code": 1}, "result": {"user": {"level": 1, "spin": 2}}})", 2},
       {R"({"result": {"user": {"level": 1, "spin": 9}, "raidTarget": {}}})", 9},
       {R"({"result": {"raidTarget": {}, "slot": {"reel": [1, 2], "reward": []}}})", 15},
-      {R"({"result": {"raidTarget": {}, "slot": {"reel": [6, 6, 6], "type": "spin"}}})", 15},
       {R"({"result": {"slot": {"reel": [1, 2, 3], "reward": []}}})", 15},
   };
   for (const auto& [reply, spin] : cases) {

@@ -28,7 +28,7 @@ std::string LogOf(Fault fault) {
     case Fault::NotFound: return "HTTP 404";
     case Fault::ErrorReply: return "10500";
     case Fault::ReplyLost: return "Connection reset";
-    case Fault::NotJson:
+    case Fault::NotJson: return "is not a JSON object";
     case Fault::EmptyResult: break;
   }
   return "";

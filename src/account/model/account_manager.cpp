@@ -64,12 +64,16 @@ Task<bool> AccountManager::SignIn(PlatformType type) {
     try {
       co_await SignInFinish(type, credential);
       co_return true;
-    } catch (const std::exception& cause) {
-      const auto* refusal = dynamic_cast<const NetworkException*>(&cause);
-      if (refusal && refusal->Code() == ErrorCode::BLOCK_USER) {
+    } catch (const NetworkException& refusal) {
+      // Sending the same again would be refused again: the player is back at the platforms at once.
+      LoadingIndicator::Hide();
+      if (refusal.Code() == ErrorCode::BLOCK_USER) {
         TellBlocked();
-        co_return false;
+      } else {
+        Log::Error(fmt::format("The sign-in was refused: {}", refusal.what()));
       }
+      co_return false;
+    } catch (const std::exception&) {
       failure = std::current_exception();
     }
     if (!co_await TellPlayer(failure)) co_return false;

@@ -12,8 +12,9 @@ namespace orbit {
 // Both operations show the busy overlay and tell the player of a failure themselves. Maintenance cancels them.
 class AccountManager : public Singleton<AccountManager> {
  public:
-  // After a success the overlay stays up for the change of scene. A failed request shows the connection-lost box:
-  // confirming that tries again, closing it gives false.
+  // After a success the overlay stays up for the change of scene. A refusal gives false at once, after the box of a
+  // blocked account has opened. A connection lost shows its box: confirming that tries again, closing it gives false.
+  // Any other failure is told, and gives false.
   Task<bool> SignIn(PlatformType type);
   // When a guest chooses to switch to the account that the platform already has, the title scene starts again and
   // the task is cancelled.

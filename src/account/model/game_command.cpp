@@ -18,7 +18,13 @@ Task<> GetServerInfo(ServerSettings server) {
   const Json result =
       co_await network.Request(server.Host(), 1000, {{"appver", AppManager::Version()}, {"mode", server.ServerName()}});
 
-  const auto address = [&](std::string_view key) { return Base64Decode(Require<std::string>(result, key)); };
+  const auto address = [&](std::string_view key) {
+    try {
+      return Base64Decode(Require<std::string>(result, key));
+    } catch (const std::invalid_argument&) {
+      throw JsonError(fmt::format("\"{}\" is not valid Base64", key));
+    }
+  };
   const std::string game = address("game");
   const std::string cdn = address("cdn");
   const ServiceInfo info{.FaqUrl = address("faq"),

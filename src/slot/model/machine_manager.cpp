@@ -24,12 +24,9 @@ int64_t MachineManager::GetAmount(RewardType type) const { return SumRewards(m_R
 void MachineManager::Set(const Json& token) {
   auto slot = Require<SlotMachineEntity>(token, "slot");
   if (slot.Reel.size() < kReelCount) throw std::runtime_error("The spin result lacks a symbol for each reel");
-  const PayTableType type = PayTableTypeExtensions::Parse(slot.Type);
-  const bool paysAtOnce = type != PayTableType::NONE && type != PayTableType::ATTACK && type != PayTableType::RAID;
-  if (paysAtOnce) Require<Json>(token["slot"], "reward");
-
+  // A result without rewards is played with amounts of 0.
   m_Reel = std::move(slot.Reel);
-  m_Type = type;
+  m_Type = PayTableTypeExtensions::Parse(slot.Type);
   m_Reward = std::move(slot.Reward);
 }
 

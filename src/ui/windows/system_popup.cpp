@@ -11,6 +11,12 @@ void SetLabel(ExpandButton& button, std::string label) {
   button.SetText(std::move(label));
 }
 
+// Another wait for the box in `box`, which opens with `content` unless it is open already.
+Task<bool> Shared(std::optional<Task<bool>>& box, SystemPopup::Content content) {
+  if (!box || box->IsEnded()) box = SystemPopup::Show(std::move(content));
+  return *box;
+}
+
 }  // namespace
 
 Task<bool> SystemPopup::Show(Content content, std::string popupName) {
@@ -20,6 +26,7 @@ Task<bool> SystemPopup::Show(Content content, std::string popupName) {
     popup.SetConfirm(content.Confirm);
     popup.SetCancel(content.Cancel);
     popup.SetCanClose(content.CanClose);
+    popup.SetHoldsOthersBack(content.HoldsOthersBack);
   };
   co_return (co_await PopupManager::Open<SystemPopup>({Forever(), fill}, {}, popupName))->IsConfirmed();
 }
@@ -33,20 +40,27 @@ Task<> SystemPopup::ShowExit() {
       co_await Show({.Message = LocaleManager::GetOr("UI_MSG_14032", "Do you want to leave the game?"),
                      .Confirm = LocaleManager::GetOr("UI_BT_13048", "Yes"),
                      .Cancel = LocaleManager::GetOr("UI_BT_13049", "No"),
-                     .CanClose = false});
+                     .CanClose = false,
+                     .HoldsOthersBack = true});
   if (confirmed) System::Quit();
 }
 
 Task<bool> SystemPopup::OpenConnectionLostPopup(Callback<> callback) {
   static std::optional<Task<bool>> box;
-  if (!box || box->IsEnded()) {
-    box = Show(
-        {.Message = LocaleManager::GetOr("UI_MSG_14004", "The connection was lost. Check your network and try again."),
-         .Confirm = LocaleManager::GetOr("UI_BT_13008", "Try again")});
-  }
-  const bool isConfirmed = co_await Task(*box);
+  const bool isConfirmed = co_await Shared(
+      box,
+      {.Message = LocaleManager::GetOr("UI_MSG_14004", "The connection was lost. Check your network and try again."),
+       .Confirm = LocaleManager::GetOr("UI_BT_13008", "Try again")});
   callback();
   co_return isConfirmed;
+}
+
+Task<> SystemPopup::OpenRefusedPopup() {
+  static std::optional<Task<bool>> box;
+  // A server's own text table may lack our id, and the tables may not be there yet.
+  co_await Shared(box,
+                  {.Message = LocaleManager::GetOr("MSG_NOT_DONE", "That could not be done.\nPlease try again later."),
+                   .Confirm = LocaleManager::GetOr("UI_BT_13007", "OK")});
 }
 
 void SystemPopup::OnAwake() {

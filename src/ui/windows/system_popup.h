@@ -16,6 +16,8 @@ class SystemPopup : public Popup<SystemPopup> {
     std::string Confirm;
     std::string Cancel;
     bool CanClose = true;
+    // Nothing else opens over it.
+    bool HoldsOthersBack = false;
   };
 
   // Ends when the box closes, and tells whether it was confirmed.
@@ -25,6 +27,8 @@ class SystemPopup : public Popup<SystemPopup> {
   static Task<> ShowExit();
   // Failures that come together share one box. Tells whether the player asked to try again.
   static Task<bool> OpenConnectionLostPopup(Callback<> callback = {});
+  // For a request that the server heard and did not carry out. Refusals that come together share one box too.
+  static Task<> OpenRefusedPopup();
 
   void SetMessage(std::string message);
   void SetConfirm(std::string label);

@@ -1,8 +1,9 @@
 // The one way to await a command that the player is waiting for:
 //   if (!co_await WhileBusy(PlanetCommand::Repair(index))) co_return;
 // It gives true, or the command's result, on success. After a failure it has logged the cause, taken the overlay down
-// and shown the connection-lost box, and gives false, or nothing, once the player has closed that. Maintenance shows
-// its own notice and cancels the caller.
+// and told the player, and gives false, or nothing, once the player has closed the box: the connection-lost box when
+// the server was not heard, and otherwise the box that says it could not be done. Maintenance shows its own notice and
+// cancels the caller.
 #pragma once
 
 #include "ui/windows/loading_indicator.h"
@@ -12,7 +13,8 @@ namespace orbit {
 template <class T>
 using Attempt = std::conditional_t<std::is_void_v<T>, bool, std::optional<detail::Stored<T>>>;
 
-// Logs the failure, takes the overlay down and shows the connection-lost box. Tells whether that was confirmed.
+// Logs the failure, takes the overlay down and shows the box that fits it. Tells whether the player asked to try again,
+// which only the connection-lost box offers.
 Task<bool> TellPlayer(std::exception_ptr failure);
 
 // WhileBusy without the overlay.
