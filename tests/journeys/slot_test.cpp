@@ -297,6 +297,18 @@ TEST_F(SlotMachine, ARefusedSpinSaysItCouldNotBeDoneAndShowsTheSpinsThatTheServe
   EXPECT_EQ(TextOf("SpinGauge/Label"), "0/50");
 }
 
+TEST_F(SlotMachine, AResultThatCannotBePlayedSaysItCouldNotBeDone) {
+  Enter({.Level = 2, .Spins = 10});
+  AllowErrors("reel");
+  RewriteSpins([](Json& result) { result["slot"]["reel"] = {7, 7}; });
+  Tap("SpinButton");
+  WaitFor("SystemPopup");
+  Wait(0.6);
+  EXPECT_THAT(TextsOf("SystemPopup"), ElementsAre("That could not be done.\nPlease try again later.", "OK"));
+  Tap("SystemPopup/Confirm");
+  ExpectTheServersCounters();
+}
+
 TEST_F(SlotMachine, APayingResultWithoutRewardsPlaysWithNothingPaid) {
   EnableEvents({EventKind::Symbol});
   Enter({.Level = 5, .Spins = 30, .Shields = 0, .SymbolStep = 5});
