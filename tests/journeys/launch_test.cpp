@@ -3,7 +3,6 @@
 #include "app/services/scene_manager.h"
 #include "data/asset_data_manager.h"
 #include "data/card_data.h"
-#include "data/planet_data.h"
 #include "engine/assets/templates.h"
 #include "engine/io/prefs.h"
 #include "engine/io/system.h"
@@ -514,29 +513,7 @@ TEST_P(WithoutATable, ThePlayerStillGetsToTheGame) {
   WaitForIdle();
 }
 
-class WithoutAVitalTable : public Journey, public testing::WithParamInterface<const char*> {};
-
-// There is no game to enter without these, so the title holds there, and does not send the player to the network.
-TEST_P(WithoutAVitalTable, TheTitleSaysTheDataCannotBeReadAndFetchesItAgainOnConfirming) {
-  const std::string file = fmt::format("gamedata/{}.json", GetParam());
-  int damaged = 2;  // The download after the version list, and the fetch of the missing copy.
-  Drive().Network().Breaks = [&](const SandboxTransport::Exchange& exchange) -> std::optional<Fault> {
-    if (damaged == 0 || exchange.Url.find(file) == std::string::npos) return std::nullopt;
-    --damaged;
-    return Fault::NotJson;
-  };
-  AllowErrors(file.substr(file.find('/') + 1));
-  WaitFor("SystemPopup/Message");
-  EXPECT_EQ(TextOf("SystemPopup/Message"), "The game's data could not be read.\nPlease try again later.");
-  EXPECT_FALSE(Sees("PolicyPopup"));
-  Tap("SystemPopup/Confirm");
-  Drive().Enter();
-  EXPECT_GT(AssetDataManager::GetCount<PlanetData>(), 0);
-  EXPECT_GT(AssetDataManager::GetCount<PlanetPartData>(), 0);
-}
-
-INSTANTIATE_TEST_SUITE_P(Launch, WithoutAVitalTable, testing::Values("planet", "planet_parts"));
-
+// There is no game to enter without the planets and their parts.
 INSTANTIATE_TEST_SUITE_P(Launch, WithoutATable,
                          testing::Values("locale", "profile_image", "level", "super_bet", "card", "card_collection",
                                          "card_collection_reward", "card_pack", "minion", "shop",

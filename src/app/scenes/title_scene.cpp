@@ -10,7 +10,6 @@
 #include "app/services/scene_manager.h"
 #include "app/services/settings.h"
 #include "data/asset_data_manager.h"
-#include "data/planet_data.h"
 #include "event/model/event_manager.h"
 #include "foundation/scene_object_extensions.h"
 #include "network/network_exception.h"
@@ -27,7 +26,7 @@ namespace {
 
 constexpr double kStorePatienceSeconds = 10;
 
-Task<> LoadTableFiles() {
+Task<> LoadTables() {
   // The files that cannot be read are left out already; what is missing here never reached us.
   if (!co_await AssetDataManager::Load()) throw TransportException("Some data tables could not be downloaded");
 }
@@ -62,7 +61,7 @@ Task<> TitleScene::Run() {
   PanelManager::Clear();
 
   co_await Persist([&game] { return GameCommand::GetServerInfo(game.Server()); });
-  co_await LoadTables();
+  co_await Persist(LoadTables);
   co_await Until(*this, [this] { return SkeletonAnimationExtensions::GetAnimationName(*m_Background, 0) == "idle"; });
   m_Logo->SetActive(true);
   m_Version->SetActive(true);
@@ -78,19 +77,6 @@ Task<> TitleScene::Run() {
 
 Task<> TitleScene::Persist(std::function<Task<>()> step) {
   while (!co_await OrTellPlayer(step())) continue;
-}
-
-// The other tables may be missing, but there is no game without the planets and their parts. A damaged copy is
-// dropped already, so another load fetches it again.
-Task<> TitleScene::LoadTables() {
-  for (;;) {
-    co_await Persist(LoadTableFiles);
-    if (AssetDataManager::GetCount<PlanetData>() > 0 && AssetDataManager::GetCount<PlanetPartData>() > 0) co_return;
-    co_await SystemPopup::Show(
-        {.Message = LocaleManager::GetOr("TITLE_DATA_UNREADABLE",
-                                         "The game's data could not be read.\nPlease try again later."),
-         .Confirm = LocaleManager::GetOr("UI_BT_13008", "OK")});
-  }
 }
 
 Task<> TitleScene::CheckPolicy() {

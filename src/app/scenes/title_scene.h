@@ -22,7 +22,6 @@ class TitleScene : public Scene {
   Task<> Run();
   // Runs a step again each time the player has been told that it failed.
   Task<> Persist(std::function<Task<>()> step);
-  Task<> LoadTables();
   Task<> CheckPolicy();
   Task<> ForceUpdate();
   Task<> LoadProducts();
