@@ -223,11 +223,14 @@ TEST_F(Launch, ARefusedSignInBringsTheButtonsBackAtOnceAndSendsNothingAgain) {
   EXPECT_EQ(GameManager::Instance().PlatformType(), PlatformType::APPLE);
 }
 
-// Without its planets there is no game to enter, and nothing that the player's network could mend.
-TEST_F(Launch, ASignInThatTheTablesCannotHoldCouldNotBeDoneAndBringsTheButtonsBack) {
-  Drive().Network().Breaks = [](const SandboxTransport::Exchange& exchange) -> std::optional<Fault> {
-    return exchange.Url.find("gamedata/planet.json") == std::string::npos ? std::nullopt
-                                                                          : std::optional(Fault::NotJson);
+class WithoutAPlanetTable : public Journey, public testing::WithParamInterface<const char*> {};
+
+// Without its planets, or their parts, there is no game to enter, and nothing that the player's network could mend. A
+// planet without parts would count as built, and must not be completed.
+TEST_P(WithoutAPlanetTable, ASignInThatTheTablesCannotHoldCouldNotBeDoneAndBringsTheButtonsBack) {
+  const std::string file = fmt::format("gamedata/{}.json", GetParam());
+  Drive().Network().Breaks = [file](const SandboxTransport::Exchange& exchange) -> std::optional<Fault> {
+    return exchange.Url.find(file) == std::string::npos ? std::nullopt : std::optional(Fault::NotJson);
   };
   AllowErrors("planet");
   for (const char* target : {"PolicyPopup/Confirm", "GUEST", "GuestPopup/Guest"}) Tap(target);
@@ -236,7 +239,10 @@ TEST_F(Launch, ASignInThatTheTablesCannotHoldCouldNotBeDoneAndBringsTheButtonsBa
   Tap("SystemPopup/Confirm");
   Drive().WaitUntil([&] { return CanTap("GUEST"); }, "the buttons");
   EXPECT_THAT(Sent(1001), SizeIs(1));
+  EXPECT_THAT(Sent(1203), IsEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Launch, WithoutAPlanetTable, testing::Values("planet", "planet_parts"));
 
 TEST_F(Launch, AnAvailableUpdateBlocksTheGameAndOpensTheStore) {
   Server().SetUpdateAvailable(true);

@@ -35,6 +35,11 @@ int PlanetModel::GetBadgeCount(int64_t coin) const {
 void PlanetModel::Set(int id, const PlanetParts& parts) {
   auto data = AssetDataManager::GetData<PlanetData>(id);
   if (!data) throw std::runtime_error(fmt::format("The planet table lacks planet {}", id));
+  // A planet whose parts the tables do not hold would count as built, and be completed.
+  if (data != m_Data &&
+      !AssetDataManager::Any<PlanetPartData>([id](const PlanetPartData& row) { return row.PlanetId == id; })) {
+    throw std::runtime_error(fmt::format("The part table lacks planet {}", id));
+  }
   const NumberedParts numbered = ReadNumbers(parts);
 
   if (id != Id()) {
