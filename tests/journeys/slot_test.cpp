@@ -1,6 +1,7 @@
 #include "account/model/facebook_manager.h"
 #include "card/model/card_manager.h"
 #include "cheat/view/temp_scene.h"
+#include "engine/io/system.h"
 #include "foundation/format.h"
 #include "slot/model/item_model.h"
 #include "slot/model/machine_manager.h"
@@ -216,6 +217,31 @@ TEST_F(SlotMachine, TheBackKeyAsksAtOnceEndsAutoSpinAndTheResultWaitsForTheAnswe
   Back();
   ExpectTheServersCounters();
   EXPECT_EQ(Sent(9001).size(), spins);
+
+  Back();
+  Tap("SystemPopup/Confirm");
+  EXPECT_TRUE(System::IsQuitting());
+}
+
+TEST_F(SlotMachine, AHoldThatTheQuitQuestionCoversStartsNoAutoSpin) {
+  Enter({.Level = 2, .Spins = 40});
+  for (int spin = 0; spin < 5; ++spin) Server().NextSpin("sCo1");
+  const size_t spins = Sent(9001).size();
+  const Vec2 spin = Sight::Reach("SpinButton")->Position;
+  Input::PressPointer(spin);
+  Wait(0.3);
+  Back();
+  Wait(1.5);
+  Input::ReleasePointer(spin);
+  Wait(3);
+  EXPECT_THAT(Windows(), ElementsAre("SystemPopup"));
+  EXPECT_EQ(Sent(9001).size(), spins);
+
+  Tap("SystemPopup/Cancel");
+  Tap("SpinButton");
+  WaitForIdle();
+  EXPECT_EQ(Sent(9001).size(), spins + 1);
+  EXPECT_EQ(SpinPicture(), "img_auto_en");
 }
 
 TEST_F(SlotMachine, AutoSpinEndsInAnOfferWhenTheSpinsRunOut) {

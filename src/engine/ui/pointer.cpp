@@ -163,3 +163,9 @@ void SetFocus(Callback<std::string_view> onKey, Callback<std::string_view> onTex
 bool HasFocus() { return static_cast<bool>(Get().FocusText); }
 
 }  // namespace orbit::Input
+
+namespace orbit {
+
+bool PointerHandler::IsReachableAt(Vec2 position) const { return Input::PressTaker(Input::HitTest(position)) == this; }
+
+}  // namespace orbit

@@ -35,6 +35,9 @@ class PointerHandler : public Component {
   virtual bool OnWheel(float /*notches*/) { return false; }
 
  protected:
+  // Whether a press at `position` would come to this handler now. It no longer does once a window covers it.
+  bool IsReachableAt(Vec2 position) const;
+
   void Build() override { GetNode().SetCatchesPointer(true); }
 };
 

@@ -42,8 +42,10 @@ void SpinButton::OnPointerUp(const PointerEvent& event, bool clicked) {
   if (clicked && !wasDown) Unlock();
 }
 
-// A completed hold is a click, which goes on as auto-spin if it started a spin.
+// A completed hold is a click, which goes on as auto-spin if it started a spin. A window that has opened over the
+// button meanwhile, such as the quit question, takes the hold.
 void SpinButton::OnPressed(const PointerEvent& event) {
+  if (!IsReachableAt(event.Position)) return;
   Button::OnPointerUp(event, true);
   if (m_Locked) SetInteractable(false);
 }
