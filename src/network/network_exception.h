@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/io/http.h"
 #include "foundation/named_enum.h"
 
 namespace orbit {
@@ -12,9 +13,9 @@ namespace orbit {
 NAMED_ENUM(ErrorCode, FACEBOOK_LOGIN_FAILED = 19001, BLOCK_USER = 19999)
 
 // No connection, a time-out, an HTTP error status or a body that is not a JSON object: the server was not heard.
-class TransportException : public std::runtime_error {
+class TransportException : public TransferError {
  public:
-  using runtime_error::runtime_error;
+  using TransferError::TransferError;
 };
 
 // The server answered with an error.

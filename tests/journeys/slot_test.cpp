@@ -276,6 +276,27 @@ TEST_F(SlotMachine, ARefusedSpinSaysItCouldNotBeDoneAndShowsTheSpinsThatTheServe
   EXPECT_EQ(TextOf("SpinGauge/Label"), "0/50");
 }
 
+// The server was heard, so the player's network is not to blame, whatever part of the answer cannot be used.
+TEST_F(SlotMachine, AnAnswerThatCannotBeUsedSaysItCouldNotBeDone) {
+  Enter({.Level = 2, .Spins = 10});
+  const std::vector<std::pair<const char*, std::function<void(Json&)>>> damages = {
+      {"lacks a symbol", [](Json& result) { result["slot"]["reel"].erase(0); }},
+      {"lacks planet 0", [](Json& result) { result["raidTarget"]["user"].erase("level"); }},
+      {"\"slot\" is missing", [](Json& result) { result.erase("slot"); }},
+  };
+  for (const auto& [error, damage] : damages) {
+    SCOPED_TRACE(error);
+    AllowErrors(error);
+    RewriteSpins(damage);
+    Tap("SpinButton");
+    WaitFor("SystemPopup");
+    Wait(0.6);
+    EXPECT_THAT(TextsOf("SystemPopup"), ElementsAre("That could not be done.\nPlease try again later.", "OK"));
+    Tap("SystemPopup/Confirm");
+    WaitForIdle();
+  }
+}
+
 TEST_F(SlotMachine, APayingResultWithoutRewardsPlaysWithNothingPaid) {
   EnableEvents({EventKind::Symbol});
   Enter({.Level = 5, .Spins = 30, .Shields = 0, .SymbolStep = 5});

@@ -1,5 +1,6 @@
 #include "app/services/input_manager.h"
 #include "app/services/scene_manager.h"
+#include "network/network_exception.h"
 #include "support/journey.h"
 #include "ui/kit/kit.h"
 #include "ui/widgets/check_mark_view.h"
@@ -117,7 +118,7 @@ TEST_F(WindowFrame, AFailedPreloadTellsThePlayerAndLetsTheOpenerGoOn) {
                                   {Forever(), [&](WidgetPopup& popup) { wasOpened = popup.WasOpened(); }});
   Wait(0.8);
   Shot("overlay");
-  fetch.Fail(std::make_exception_ptr(std::runtime_error("unreachable")));
+  fetch.Fail(std::make_exception_ptr(TransportException("unreachable")));
   Wait(0.5);
   Shot("connection_lost");
   EXPECT_THAT(TextOf("SystemPopup/Message"), testing::HasSubstr("connection"));

@@ -2,12 +2,19 @@
 #pragma once
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/core/task.h"
 
 namespace orbit {
+
+// A server was not heard: no connection, a time-out, an error status, or a body that is not what was asked for.
+class TransferError : public std::runtime_error {
+ public:
+  using runtime_error::runtime_error;
+};
 
 struct HttpRequest {
   std::string Method = "GET";

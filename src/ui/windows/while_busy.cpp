@@ -1,6 +1,5 @@
 #include "ui/windows/while_busy.h"
 
-#include "foundation/json_extensions.h"
 #include "network/network_exception.h"
 #include "ui/windows/system_popup.h"
 
@@ -10,17 +9,14 @@ Task<bool> TellPlayer(std::exception_ptr failure) {
   LoadingIndicator::Hide();
   // Only a server that was not heard is a matter of the player's network. One that refused, or whose answer cannot be
   // used, would send the player to check a network that works.
-  bool wasHeard = false;
+  bool wasHeard = true;
   try {
     std::rethrow_exception(failure);
   } catch (const MaintenanceException&) {
     throw Cancelled();
-  } catch (const NetworkException& refusal) {
-    wasHeard = true;
-    Log::Error(refusal.what());
-  } catch (const JsonError& unreadable) {
-    wasHeard = true;
-    Log::Error(unreadable.what());
+  } catch (const TransferError& silence) {
+    wasHeard = false;
+    Log::Error(silence.what());
   } catch (const std::exception& cause) {
     Log::Error(cause.what());
   }
