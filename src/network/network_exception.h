@@ -13,9 +13,9 @@ namespace orbit {
 NAMED_ENUM(ErrorCode, FACEBOOK_LOGIN_FAILED = 19001, BLOCK_USER = 19999)
 
 // No connection, a time-out, an HTTP error status or a body that is not a JSON object: the server was not heard.
-class TransportException : public TransferError {
+class TransportException : public HttpError {
  public:
-  using TransferError::TransferError;
+  using HttpError::HttpError;
 };
 
 // The server answered with an error.

@@ -67,6 +67,12 @@ TEST_F(BattleModel, TheRaidTargetChangesAfterTheRaidAndOnlyForANamedOne) {
   EXPECT_EQ(raid.Target()->UserId(), 1);
   raid.ChangeTarget();
   EXPECT_EQ(raid.Target()->UserId(), 2);
+
+  // A spin's reply that comes before the board has swapped names the target that the server robs next.
+  raid.Set(Json::parse(R"({"raid": {"result": [], "reward": []}, "raidTarget": {"user": {"uno": 3}}})"));
+  raid.SetTarget(Json::parse(R"({"raidTarget": {"user": {"uno": 4}}})"));
+  raid.ChangeTarget();
+  EXPECT_EQ(raid.Target()->UserId(), 4);
 }
 
 }  // namespace

@@ -137,6 +137,21 @@ TEST_F(List, GrowingFillsTheNewRoomInTheSameFrame) {
   for (int index = 91; index <= 99; ++index) EXPECT_TRUE(Cell(index).Started);
 }
 
+TEST_F(List, InsetsKeepTheCellsClearOfWhatLiesOverTheEndsAndLeaveThemWhereTheyAre) {
+  m_List.JumpTo(20, {.UseSpacing = false});
+  m_List.SetInsets(150, 0);
+  EXPECT_THAT(Cell(22).GetNode(), Spans(-200, -120, 200, -20));
+  EXPECT_EQ(InSight(), std::pair(21, 23));
+
+  m_List.JumpTo(m_Count);
+  EXPECT_THAT(Cell(99).GetNode(), Spans(-200, -200, 200, -100));
+  m_List.SetInsets(0, 150);
+  EXPECT_THAT(Cell(99).GetNode(), Spans(-200, -50, 200, 50));
+  EXPECT_EQ(InSight(), std::pair(97, 99));
+  m_List.SetInsets(0, 0);
+  EXPECT_THAT(Cell(99).GetNode(), Spans(-200, -200, 200, -100));
+}
+
 TEST_F(List, CellsOfSeveralKindsAndSizesRunLeftToRight) {
   auto& list = *m_Root.Add<ScrollList>("Strip", Sized({400, 80}), ScrollOptions{Axis::Horizontal, 0, 20});
   std::map<CellView*, int> kinds;

@@ -202,14 +202,17 @@ TEST_F(EventModels, RandomOffersAreKeptReplacedAndEndOnTheirOwn) {
                                    {"package_id": "c", "aos_product_id": "p"}])");
   OpenStore();
   Initialize({{1, EventType::RANDOM_PACKAGE}});
-  const auto& offers = m_Events.GetItem<EventRandomPackageModel>(EventType::RANDOM_PACKAGE)->Items();
-  std::vector<std::string> ended;
+  const auto event = m_Events.GetItem<EventRandomPackageModel>(EventType::RANDOM_PACKAGE);
+  const auto& offers = event->Items();
+  std::vector<std::string> added, ended;
+  event->OnItemAdded().Subscribe(m_Owner, [&](auto item) { added.push_back(item->PackageId()); });
   SetShop(R"({"random": {"id": 1, "pkg": {"b": 1000002, "c": 1000001}}})");
   for (const auto& offer : offers)
     offer->OnEnd().Subscribe(m_Owner, [&](auto item) { ended.push_back(item->PackageId()); });
 
   SetShop(R"({"random": {"id": 1, "pkg": {"a": 1000050, "unknown": 1000050, "b": 1000050}}})");
   EXPECT_THAT(m_Errors.Take(), ElementsAre(HasSubstr("unknown")));
+  EXPECT_THAT(added, ElementsAre("b", "c", "a"));
   EXPECT_EQ(offers.size(), 2u);
   Pass(3);
   EXPECT_THAT(ended, ElementsAre("c", "b"));

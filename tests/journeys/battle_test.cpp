@@ -144,6 +144,21 @@ TEST_F(Battle, RevengeListsTheRandomTargetFirstAndEveryFailureLeavesThePanelUsab
   ExpectTheMachineIsFree();
 }
 
+TEST_F(Battle, OnceTheShotIsSentTheTargetCanNoLongerBeChanged) {
+  Enter({.Level = 2, .Facebook = true});
+  Win("attack", "AttackPanel");
+  EXPECT_TRUE(CanTap("Info/Revenge"));
+  Tap("AttackPanel/RegionView");
+  Wait(0.5);
+  Shot("attack_settled");
+  EXPECT_TRUE(Sees("AttackPanel/Info"));
+  EXPECT_FALSE(CanTap("Info/Revenge"));
+  EXPECT_FALSE(CanTap("Info/Friends"));
+  Tap("AttackResult/Confirm");
+  EXPECT_THAT(Sent(1702), SizeIs(1));
+  ExpectTheMachineIsFree();
+}
+
 TEST_F(Battle, AnAttackWhoseReplyWasLostCanBeLeftByATap) {
   Enter({.Level = 2});
   Win("attack", "AttackPanel");
@@ -153,6 +168,7 @@ TEST_F(Battle, AnAttackWhoseReplyWasLostCanBeLeftByATap) {
   Tap("SystemPopup/Confirm");
   Wait(0.5);
   Shot("attack_failed");
+  EXPECT_FALSE(CanTap("Info/Revenge")) << "The server may hold the attack";
   Tap("AttackPanel/Close");
   Server().NextSpin("none");
   Tap("SpinButton");
@@ -234,6 +250,23 @@ TEST_F(Battle, APerfectRaidAddsUpItsDigsAndTheBoardMovesOnToTheNextTarget) {
   Wait(1.2);
   EXPECT_THAT(TextOf("RaidTargetBoard/UserName"), AllOf(Ne(victim), Ne("")));
   ExpectTheMachineIsFree();
+}
+
+TEST_F(Battle, TheBoardShowsTheTargetThatTheLastReplyNamed) {
+  Enter({.Level = 2});
+  const std::string first = TextOf("RaidTargetBoard/UserName");
+  // A level gained makes the server choose another target, which the next spin names.
+  Server().Arrange(Player(), {.Level = 3});
+  Server().NextSpin("none");
+  Tap("SpinButton");
+  WaitForIdle();
+  const Json named = ServerState()["raidTarget"]["user"];
+  const std::string victim = named["name"];
+  EXPECT_NE(victim, first);
+  EXPECT_EQ(TextOf("RaidTargetBoard/UserName"), victim);
+  EXPECT_EQ(TextOf("RaidTargetBoard/Coin"), FormatNumber(named["coin"].get<int64_t>()));
+  Win("raid", "RaidPanel");
+  EXPECT_EQ(TextOf("RaidUserInfo/UserName"), victim);
 }
 
 TEST_F(Battle, EachEmptyDigRevealsItsOwnOutcome) {

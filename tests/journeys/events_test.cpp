@@ -356,6 +356,24 @@ TEST_F(Events, TheRankingPinsThePlayerOnlyWhileRankedAndOutOfSight) {
   EXPECT_FALSE(Sees("PlayerView"));
 }
 
+TEST_F(Events, TheRankingsRowsStayClearOfThePinnedPlayerAtEitherEdge) {
+  EnableEvents({StarRace});
+  Enter({.Level = 3, .RaceStars = 9});
+  Tap("STAR_RACE");
+  ScrollList& list = View<ScrollList>("Scroller");
+  const auto expectClear = [&](const std::string& shot) {
+    Look(shot);
+    const Rect pin = View<CellView>("PlayerView").GetNode().WorldBounds();
+    const Rect rows = Sight::Find("Scroller/Content").front()->WorldBounds();
+    EXPECT_TRUE(pin.Max.y <= rows.Min.y + 0.5f || pin.Min.y >= rows.Max.y - 0.5f)
+        << shot << ": rows from " << rows.Min.y << " to " << rows.Max.y << ", the pin from " << pin.Min.y << " to "
+        << pin.Max.y;
+  };
+  expectClear("race_pinned_below");
+  list.JumpTo(1000);
+  expectClear("race_pinned_above");
+}
+
 TEST_F(Events, TheRacesResultFollowsTheNextSpinOnceAndOpensItsPack) {
   EnableEvents({StarRace});
   Enter({.Level = 3, .Spins = 60, .RaceStars = 500});
@@ -457,6 +475,31 @@ TEST_F(Events, EachRandomOfferHasItsOwnButtonUntilItIsBoughtOrRunsOut) {
   WaitForIdle();
   EXPECT_EQ(Spins(), 360);
   EXPECT_THAT(ButtonsOf("RightEvents"), IsEmpty());
+}
+
+TEST_F(Events, AnOfferThatArrivesDuringTheSessionGetsItsButtonAtOnce) {
+  EnableEvents({RandomPackage});
+  Enter({.Level = 4, .Coins = 900'000'000, .Spins = 60, .Parts = {{1, {5}}, {2, {5}}, {3, {5}}, {4, {5}}, {5, {4}}}});
+  ASSERT_THAT(ButtonsOf("RightEvents"), ElementsAre(testing::StartsWith("rp_")));
+  Tap("RightEvents/EventButtonView");
+  Buy("EventRandomPackagePopup/Button");
+  OpenThePack();
+  WaitForIdle();
+  EXPECT_THAT(ButtonsOf("RightEvents"), IsEmpty());
+
+  // Completing the planet makes the server offer the next package.
+  Tap("UIMainLeft/Planet");
+  for (const char* step : {"Slots/5/Button", "Cells/5/Button", "PlanetCompletePanel/Next", "PlanetRewardPanel/Touch"}) {
+    Tap(step);
+  }
+  OpenThePack();
+  Tap("ContentUnlockPopup/Confirm");
+  Tap("PlanetRewardPanel/Touch");  // The special planet that comes with level 5.
+  WaitForIdle();
+  ASSERT_THAT(ButtonsOf("RightEvents"), ElementsAre(testing::StartsWith("rp_")));
+  Look("random_offer_later");
+  Tap("RightEvents/EventButtonView");
+  WaitFor("EventRandomPackagePopup");
 }
 
 }  // namespace

@@ -223,6 +223,21 @@ TEST_F(Launch, ARefusedSignInBringsTheButtonsBackAtOnceAndSendsNothingAgain) {
   EXPECT_EQ(GameManager::Instance().PlatformType(), PlatformType::APPLE);
 }
 
+// Without its planets there is no game to enter, and nothing that the player's network could mend.
+TEST_F(Launch, ASignInThatTheTablesCannotHoldCouldNotBeDoneAndBringsTheButtonsBack) {
+  Drive().Network().Breaks = [](const SandboxTransport::Exchange& exchange) -> std::optional<Fault> {
+    return exchange.Url.find("gamedata/planet.json") == std::string::npos ? std::nullopt
+                                                                          : std::optional(Fault::NotJson);
+  };
+  AllowErrors("planet");
+  for (const char* target : {"PolicyPopup/Confirm", "GUEST", "GuestPopup/Guest"}) Tap(target);
+  Wait(1);
+  EXPECT_THAT(TextsOf("SystemPopup"), ElementsAre("That could not be done.\nPlease try again later.", "OK"));
+  Tap("SystemPopup/Confirm");
+  Drive().WaitUntil([&] { return CanTap("GUEST"); }, "the buttons");
+  EXPECT_THAT(Sent(1001), SizeIs(1));
+}
+
 TEST_F(Launch, AnAvailableUpdateBlocksTheGameAndOpensTheStore) {
   Server().SetUpdateAvailable(true);
   Tap("PolicyPopup/Confirm");
@@ -419,6 +434,22 @@ TEST_F(Launch, SwipesMoveOneLayerAndTheBackKeyClosesOnlyTheMenu) {
   OpenFromMenu("PlayMenuItem");
   WaitForIdle();
   EXPECT_TRUE(CanTap("UIMainLeft/Planet"));
+}
+
+TEST_F(Launch, TheMenusLinkButtonClicksLikeTheRestAndTheNewsEntryOpensInSilence) {
+  Enter();
+  using Steps = std::vector<const char*>;
+  for (const auto& [button, window, click, leave] :
+       {std::tuple{"UIMenu/Login", "SandboxDialog", true, Steps{"SandboxDialog/Confirm", "FacebookLinkedPopup/Confirm"}},
+        std::tuple{"NewsMenuItem", "NewsPopup", false, Steps{"NewsPopup/Close"}}}) {
+    Tap("UIMenu/Button");
+    Sounds();
+    Tap(button);
+    WaitFor(window);
+    EXPECT_EQ(testing::Value(Sounds(), Contains("sfx_button")), click) << button;
+    for (const char* step : leave) Tap(step);
+    WaitForIdle();
+  }
 }
 
 TEST_F(Launch, TheMenuButtonAddsUpTheBadgesOfItsEntries) {

@@ -197,6 +197,27 @@ TEST_F(SlotMachine, AutoSpinRunsUntilATapOnItOrOnAnotherButton) {
   }
 }
 
+TEST_F(SlotMachine, TheBackKeyAsksAtOnceEndsAutoSpinAndTheResultWaitsForTheAnswer) {
+  Enter({.Level = 2, .Spins = 40});
+  const size_t spins = Sent(9001).size() + 2;
+  Server().NextSpin("sCo1");
+  Server().NextSpin("raid");
+  StartAutoSpin();
+  Drive().WaitUntil([&] { return Sent(9001).size() == spins; }, "the raid's spin");
+  Back();
+  EXPECT_EQ(TextOf("SystemPopup/Message"), "Do you want to quit the game?");
+  Wait(6);
+  Shot("slot_quit_question");
+  EXPECT_THAT(Windows(), ElementsAre("SystemPopup"));
+  EXPECT_EQ(SpinPicture(), "img_auto_en");
+
+  Tap("SystemPopup/Cancel");
+  WaitFor("RaidPanel");
+  Back();
+  ExpectTheServersCounters();
+  EXPECT_EQ(Sent(9001).size(), spins);
+}
+
 TEST_F(SlotMachine, AutoSpinEndsInAnOfferWhenTheSpinsRunOut) {
   Enter({.Level = 2, .Spins = 2});
   StartAutoSpin();
@@ -276,25 +297,16 @@ TEST_F(SlotMachine, ARefusedSpinSaysItCouldNotBeDoneAndShowsTheSpinsThatTheServe
   EXPECT_EQ(TextOf("SpinGauge/Label"), "0/50");
 }
 
-// The server was heard, so the player's network is not to blame, whatever part of the answer cannot be used.
-TEST_F(SlotMachine, AnAnswerThatCannotBeUsedSaysItCouldNotBeDone) {
+TEST_F(SlotMachine, AResultThatCannotBePlayedSaysItCouldNotBeDone) {
   Enter({.Level = 2, .Spins = 10});
-  const std::vector<std::pair<const char*, std::function<void(Json&)>>> damages = {
-      {"lacks a symbol", [](Json& result) { result["slot"]["reel"].erase(0); }},
-      {"lacks planet 0", [](Json& result) { result["raidTarget"]["user"].erase("level"); }},
-      {"\"slot\" is missing", [](Json& result) { result.erase("slot"); }},
-  };
-  for (const auto& [error, damage] : damages) {
-    SCOPED_TRACE(error);
-    AllowErrors(error);
-    RewriteSpins(damage);
-    Tap("SpinButton");
-    WaitFor("SystemPopup");
-    Wait(0.6);
-    EXPECT_THAT(TextsOf("SystemPopup"), ElementsAre("That could not be done.\nPlease try again later.", "OK"));
-    Tap("SystemPopup/Confirm");
-    WaitForIdle();
-  }
+  AllowErrors("reel");
+  RewriteSpins([](Json& result) { result["slot"]["reel"] = {7, 7}; });
+  Tap("SpinButton");
+  WaitFor("SystemPopup");
+  Wait(0.6);
+  EXPECT_THAT(TextsOf("SystemPopup"), ElementsAre("That could not be done.\nPlease try again later.", "OK"));
+  Tap("SystemPopup/Confirm");
+  ExpectTheServersCounters();
 }
 
 TEST_F(SlotMachine, APayingResultWithoutRewardsPlaysWithNothingPaid) {

@@ -1,6 +1,6 @@
 #include "app/services/input_manager.h"
 #include "app/services/scene_manager.h"
-#include "network/network_exception.h"
+#include "engine/io/http.h"
 #include "support/journey.h"
 #include "ui/kit/kit.h"
 #include "ui/widgets/check_mark_view.h"
@@ -109,6 +109,20 @@ TEST_F(WindowFrame, ClosingAWindowFromBelowRemovesThatOneOnceAndTheNextStillOpen
   EXPECT_THAT(Windows(), ElementsAre("PlainPanel"));
 }
 
+TEST_F(WindowFrame, AQuestionThatHoldsOthersBackIsAnsweredBeforeTheyOpen) {
+  const Task<bool> answer =
+      SystemPopup::Show({.Message = "Leave?", .Confirm = "Yes", .Cancel = "No", .HoldsOthersBack = true});
+  WaitFor("SystemPopup");
+  LoadingIndicator::Show();
+  PanelManager::Open<PlainPanel>();
+  Wait(1);
+  EXPECT_THAT(Windows(), ElementsAre("SystemPopup"));
+  Tap("SystemPopup/Cancel");
+  WaitFor("PlainPanel");
+  EXPECT_FALSE(answer.Result());
+  EXPECT_THAT(Windows(), ElementsAre("PlainPanel"));
+}
+
 TEST_F(WindowFrame, AFailedPreloadTellsThePlayerAndLetsTheOpenerGoOn) {
   AllowErrors("unreachable");
   const Promise<> fetch;
@@ -118,7 +132,7 @@ TEST_F(WindowFrame, AFailedPreloadTellsThePlayerAndLetsTheOpenerGoOn) {
                                   {Forever(), [&](WidgetPopup& popup) { wasOpened = popup.WasOpened(); }});
   Wait(0.8);
   Shot("overlay");
-  fetch.Fail(std::make_exception_ptr(TransportException("unreachable")));
+  fetch.Fail(std::make_exception_ptr(HttpError("unreachable")));
   Wait(0.5);
   Shot("connection_lost");
   EXPECT_THAT(TextOf("SystemPopup/Message"), testing::HasSubstr("connection"));

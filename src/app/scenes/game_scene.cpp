@@ -23,7 +23,12 @@ namespace orbit {
 
 void GameScene::OnAwake() { AttributionManager::Instance().EnterLog(eEnterLogType::Intro); }
 
-void GameScene::OnBack() { SystemPopup::ShowExit(); }
+// The question comes at once. Like any screen that waits for the machine, it ends auto-spin; a spin under way plays
+// on, and what its result opens waits for the answer.
+void GameScene::OnBack() {
+  MachineManager::Instance().IsValid();
+  SystemPopup::ShowExit();
+}
 
 void GameScene::OnStart() {
   LoadingIndicator::Hide();

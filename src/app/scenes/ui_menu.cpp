@@ -38,7 +38,7 @@ void UIMenu::Start() {
   Watch(*this, BadgeSum, [this] { UpdateBadge(); });
 
   m_Login->SetText(LocaleManager::Get("UI_BT_13011"));
-  m_Login->OnClick().Subscribe(*this, [this] { LinkFacebook(); });
+  OnTap(m_Login, *this, [this] { LinkFacebook(); });
   for (MenuItem* item : GetNode().GetAll<MenuItem>()) {
     item->SetEvent({*this, [this](std::optional<MenuType> layer) {
                       Hide(true);

@@ -14,11 +14,19 @@ void RaidManager::SetTarget(const Json& result) {
 }
 
 void RaidManager::SetTarget(const RaidTargetEntity& entity) {
-  if (entity.User) m_Target->Set(*entity.User, entity.Planet);
+  if (!entity.User) return;
+  m_NextTarget.reset();
+  Show(entity);
 }
 
 void RaidManager::ChangeTarget() {
-  if (m_NextTarget) SetTarget(*m_NextTarget);
+  if (m_NextTarget) Show(*m_NextTarget);
+}
+
+void RaidManager::Show(const RaidTargetEntity& entity) {
+  if (!entity.User) return;
+  m_Target->Set(*entity.User, entity.Planet);
+  m_TargetChanged.Emit();
 }
 
 void RaidManager::Set(const Json& result) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/json.h"
+#include "engine/core/signal.h"
 #include "foundation/singleton.h"
 #include "network/slot_entities.h"
 #include "slot/model/reward.h"
@@ -19,10 +20,14 @@ class RaidManager : public Singleton<RaidManager> {
 
   // Always the same object; its user id is 0 until the server names a target.
   const std::shared_ptr<UserModel>& Target() const { return m_Target; }
-  // Applies a reply's "raidTarget", if it has one.
+  // Fires whenever a reply or the move to the next target refills the target.
+  const Signal<>& OnTargetChanged() const { return m_TargetChanged; }
+  // Applies a reply's "raidTarget", if it names a player. A reply that comes after a raid's names the target
+  // that the server will now rob, so the target that the raid named is no longer moved on to.
   void SetTarget(const Json& result);
   void SetTarget(const RaidTargetEntity& entity);
-  // Moves on to the target that the last raid named; without one the present target stays.
+  // Moves on to the target that the last raid named, unless a later reply has named one; the present target
+  // stays otherwise.
   void ChangeTarget();
 
   // Applies a reply's "raid" and "raidTarget".
@@ -47,9 +52,12 @@ class RaidManager : public Singleton<RaidManager> {
   std::string ShareUrl() const;
 
  private:
+  void Show(const RaidTargetEntity& entity);
+
   std::vector<std::shared_ptr<IReward>> m_Reward;
   std::optional<RaidTargetEntity> m_NextTarget;
   std::shared_ptr<UserModel> m_Target = std::make_shared<UserModel>();
+  Signal<> m_TargetChanged;
   int m_Count = 0;
   int m_Index = -1;
   bool m_IsPerfect = false;

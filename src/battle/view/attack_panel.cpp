@@ -55,8 +55,6 @@ bool AttackPanel::IsClosed() {
 }
 
 void AttackPanel::UpdateTargets() {
-  // The target can still be changed while the rocket flies, which must not offer a second shot.
-  if (m_IsFired) return;
   for (RegionView* region : m_Regions) {
     const auto part = AttackManager::Instance().Target()->GetPart(region->Index());
     region->SetActive(part && part->CanAttacked());
@@ -83,12 +81,13 @@ void AttackPanel::HideRegions() {
 Task<> AttackPanel::Attack(RegionView* region) {
   if (TutorialManager::IsActive()) TutorialManager::Instance().Hide();
   PlaySound("sfx_attack_select");
+  // The server now holds the attack, and refuses to change its target.
+  m_Info->CloseChoice();
   const bool isAnswered = co_await WhileBusy(AttackCommand::Attack(region->Index()));
   // If only the reply was lost, the server will refuse every further try, so a failure offers a way out.
   m_Close->SetActive(!isAnswered);
   if (!isAnswered) co_return;
 
-  m_IsFired = true;
   PlaySound("sfx_attack_missile");
   HideRegions();
   m_RocketView->Stopover = m_Stopover->WorldPosition();

@@ -57,7 +57,6 @@ class AttackPanel : public Panel<AttackPanel> {
   ParticleManager* m_Shield = nullptr;
   AttackResult* m_Result = nullptr;
   Button* m_Close = nullptr;
-  bool m_IsFired = false;
 };
 
 }  // namespace orbit

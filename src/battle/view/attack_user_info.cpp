@@ -54,6 +54,10 @@ void AttackUserInfo::InitFriends() {
   OnTap(m_Friends, *this, [this] { Friends(); });
 }
 
+void AttackUserInfo::CloseChoice() {
+  for (ExpandButton* button : {m_Revenge, m_Friends}) button->SetInteractable(false);
+}
+
 void AttackUserInfo::UpdateTarget(const IUser& target) {
   m_ProfileView->SetValue(target.ProfilePath());
   m_UserName->SetPlainText(target.UserName());

@@ -9,6 +9,11 @@ namespace orbit {
 class ProfileView;
 
 class AttackUserInfo : public Component {
+ public:
+  // Once the shot is sent its target is settled: the buttons grey, and stay so.
+  void CloseChoice();
+
+ private:
   void Build() override;
   void Start() override;
   void InitRevenge();

@@ -28,6 +28,8 @@ void RaidTargetBoard::Build() {
 
 void RaidTargetBoard::Start() {
   BetManager::Instance().OnValueChanged().Subscribe(*this, [this](int value) { UpdateBet(value); });
+  // Any reply may name another target, a spin's after a planet is completed for one.
+  RaidManager::Instance().OnTargetChanged().Subscribe(*this, [this] { UpdateInfo(); });
   Refresh(false);
 }
 
@@ -45,7 +47,10 @@ void RaidTargetBoard::Refresh(bool isAnimated) {
 
 void RaidTargetBoard::UpdateInfo() {
   const UserModel& target = *RaidManager::Instance().Target();
-  m_ProfileView->SetValue(target.ProfilePath());
+  // Every spin names the target again; the picture is reloaded only for another one.
+  if (std::exchange(m_ShownProfile, target.ProfilePath()) != target.ProfilePath()) {
+    m_ProfileView->SetValue(target.ProfilePath());
+  }
   m_UserName->SetPlainText(target.UserName());
   m_Coin->SetText(FormatNumber(target.Coin()));
 }

@@ -1,6 +1,8 @@
 // The board behind the slot machine that shows whom the next raid will rob.
 #pragma once
 
+#include <optional>
+
 #include "ui/view.h"
 
 namespace orbit {
@@ -23,6 +25,7 @@ class RaidTargetBoard : public Component {
   Label* m_UserName = nullptr;
   Label* m_Coin = nullptr;
   ComponentGroup* m_Badge = nullptr;
+  std::optional<std::string> m_ShownProfile;
 };
 
 }  // namespace orbit

@@ -39,9 +39,9 @@ Task<> AssetFile::Download() {
   if (IsOnDevice()) co_return;
   HttpResponse response = co_await Http::Send(
       {.Url = m_Origin->Url, .Timeout = kDownloadSeconds, .MaxBytes = static_cast<size_t>(m_Origin->Bytes)});
-  if (!response.Succeeded()) throw TransferError("Cannot download " + m_Origin->Url + ": " + response.Error);
+  if (!response.Succeeded()) throw HttpError("Cannot download " + m_Origin->Url + ": " + response.Error);
   co_await InBackground([origin = *m_Origin, path = m_Path, bytes = std::move(response.Body)] {
-    if (!Matches(origin, bytes)) throw TransferError(origin.Url + " is not the file that the catalogue lists");
+    if (!Matches(origin, bytes)) throw HttpError(origin.Url + " is not the file that the catalogue lists");
     Files::WriteAtomically(path, bytes);
   });
   m_OnDevice = true;

@@ -59,12 +59,12 @@ Task<> RequestList() {
       Log::Write(Log::Level::Warning, "The content server has no remote catalogue at " + path);
       Get().Remote = {};
     } else if (!response.Succeeded()) {
-      throw TransferError("Cannot fetch the remote catalogue: " + response.Error);
+      throw HttpError("Cannot fetch the remote catalogue: " + response.Error);
     } else {
       try {
         Get().Remote = ParseAssetList(response.Body, RemoteFile);
       } catch (const std::exception& failure) {
-        throw TransferError(std::string("The remote catalogue is damaged: ") + failure.what());
+        throw HttpError(std::string("The remote catalogue is damaged: ") + failure.what());
       }
     }
     Get().IsListCurrent = true;

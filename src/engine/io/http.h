@@ -10,12 +10,6 @@
 
 namespace orbit {
 
-// A server was not heard: no connection, a time-out, an error status, or a body that is not what was asked for.
-class TransferError : public std::runtime_error {
- public:
-  using runtime_error::runtime_error;
-};
-
 struct HttpRequest {
   std::string Method = "GET";
   std::string Url;
@@ -31,6 +25,13 @@ struct HttpResponse {
   std::string Error;  // Why it failed, which includes a status outside 200 to 299.
 
   bool Succeeded() const { return Error.empty(); }
+};
+
+// An exchange that brought back nothing usable: no connection, a time-out, an error status, or a body that is not what
+// was asked for. Whoever shows it to the player tells of the network; anything else was heard and could not be used.
+class HttpError : public std::runtime_error {
+ public:
+  using runtime_error::runtime_error;
 };
 
 class HttpTransport {

@@ -68,10 +68,20 @@ void ScrollList::Measure() {
   FitRange();
 }
 
-void ScrollList::FitRange() {
-  const float length = std::max(0.f, GetNode().Size()[IsVertical() ? 1 : 0]);
-  if (std::exchange(m_ViewLength, length) == length) return;
-  m_Scroller.SetRange(m_Starts.back() - m_Options.Spacing + m_Options.Padding - length, length);
+void ScrollList::FitRange(float shift) {
+  const float length = std::max(0.f, GetNode().Size()[IsVertical() ? 1 : 0] - m_InsetStart - m_InsetEnd);
+  if (std::exchange(m_ViewLength, length) == length && shift == 0) return;
+  m_Scroller.SetRange(m_Starts.back() - m_Options.Spacing + m_Options.Padding - length, length, shift);
+}
+
+void ScrollList::SetInsets(float start, float end) {
+  if (start == m_InsetStart && end == m_InsetEnd) return;
+  const float shift = start - std::exchange(m_InsetStart, start);
+  m_InsetEnd = end;
+  m_Content->Place(IsVertical() ? Stretched({.Bottom = end, .Top = start}) : Stretched({.Left = start, .Right = end}));
+  FitRange(shift);
+  m_Shown.reset();
+  Refresh();
 }
 
 float ScrollList::ScrollPosition() const { return static_cast<float>(m_Scroller.Position()); }

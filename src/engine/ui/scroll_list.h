@@ -84,6 +84,9 @@ class ScrollList : public PointerHandler {
   Task<> JumpTo(int index, Jump jump = {});
   // Whether the player may scroll.
   void SetScrollable(bool scrollable);
+  // Keeps the cells clear of the first `start` and the last `end` units of the list, where something lies over it:
+  // they show between the two, and the list's ends can be scrolled up to them. The cells in sight stay where they are.
+  void SetInsets(float start, float end);
 
   // Once for each new view, before it is first filled: the place to subscribe to its buttons.
   const Signal<CellView&>& OnCellCreated() const { return m_CellCreated; }
@@ -115,7 +118,8 @@ class ScrollList : public PointerHandler {
   void EndJump();
   void Refresh();
   void Measure();
-  void FitRange();
+  // `shift`: how far the start of the view has moved.
+  void FitRange(float shift = 0);
 
   void ShowCellsInSight();
   void Show(int index);
@@ -134,6 +138,8 @@ class ScrollList : public PointerHandler {
 
   Scroller m_Scroller;
   float m_ViewLength = 0;
+  float m_InsetStart = 0;
+  float m_InsetEnd = 0;
   bool m_Scrollable = true;
   std::optional<Promise<>> m_Jump;
   float m_ToldPosition = 0;

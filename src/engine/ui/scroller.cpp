@@ -21,10 +21,17 @@ constexpr double kGive = 0.55;
 
 double Scroller::Clamped(double position) const { return std::clamp(position, 0.0, m_Limit); }
 
-void Scroller::SetRange(double limit, double view) {
+void Scroller::SetRange(double limit, double view, double shift) {
   const bool atEnd = m_Limit > 0 && m_Position >= m_Limit;
   m_Limit = std::max(0.0, limit);
   m_View = std::max(1.0, view);
+  m_Position += shift;
+  m_Pull += shift;
+  m_LastPosition += shift;
+  if (m_Glide) {
+    m_Glide->From += shift;
+    m_Glide->To += shift;
+  }
   if (!m_Held) m_Position = atEnd ? m_Limit : Clamped(m_Position);
 }
 

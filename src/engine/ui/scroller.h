@@ -12,8 +12,9 @@ class Scroller {
  public:
   double Position() const { return m_Position; }
   double Limit() const { return m_Limit; }
-  // The positions at rest run from 0 to `limit`; `view` is the length in sight.
-  void SetRange(double limit, double view);
+  // The positions at rest run from 0 to `limit`; `view` is the length in sight. Whatever is under way, a drag, a
+  // glide or a fling, moves on by `shift` as well: the start of the view has moved by that much.
+  void SetRange(double limit, double view, double shift = 0);
 
   // Goes to the nearest position in range, and stops there.
   void GlideTo(double position, float seconds = 0, Ease easing = Ease::OutQuad);

@@ -33,20 +33,25 @@ Task<> EventRandomPackageItemModel::LoadSettings() {
 }
 
 void EventRandomPackageModel::SetItems(const PackageOffers& map) {
-  ItemList items;
+  ItemList items, added;
   for (const auto& [packageId, endTime] : map) {
     const auto kept = Find(m_Items, [&](const auto& item) { return item->PackageId() == packageId; });
-    Log::Guarded([&] { items.push_back(kept ? kept : MakeItem(packageId, endTime)); });
+    Log::Guarded([&] {
+      items.push_back(kept ? kept : MakeItem(packageId, endTime));
+      if (!kept) added.push_back(items.back());
+    });
   }
 
   const ItemList earlier = std::exchange(m_Items, items);
   for (auto item = earlier.rbegin(); item != earlier.rend(); ++item) {
     if (std::ranges::find(items, *item) == items.end()) (*item)->Dispose();
   }
+  for (const ItemPtr& item : added) {
+    if (std::ranges::find(m_Items, item) != m_Items.end()) m_OnItemAdded.Emit(item);
+  }
 }
 
-std::shared_ptr<EventRandomPackageItemModel> EventRandomPackageModel::MakeItem(const std::string& packageId,
-                                                                               int64_t endTime) {
+EventRandomPackageModel::ItemPtr EventRandomPackageModel::MakeItem(const std::string& packageId, int64_t endTime) {
   auto item = std::make_shared<EventRandomPackageItemModel>(packageId, endTime);
   item->OnEnd().Subscribe(*this, [this](const auto& ended) { std::erase(m_Items, ended); });
   return item;

@@ -37,18 +37,22 @@ class EventRandomPackageItemModel : public Owner,
 // It has no art of its own: each offer has.
 class EventRandomPackageModel : public EventModel {
  public:
-  using ItemList = std::vector<std::shared_ptr<EventRandomPackageItemModel>>;
+  using ItemPtr = std::shared_ptr<EventRandomPackageItemModel>;
+  using ItemList = std::vector<ItemPtr>;
 
   explicit EventRandomPackageModel(Row<EventData> data) : EventModel(std::move(data)) {}
 
   const ItemList& Items() const { return m_Items; }
   // An offer that is already there stays as it is. One that cannot be built is logged and skipped.
   void SetItems(const PackageOffers& map);
+  // Each offer that SetItems adds, once Items holds it.
+  const Signal<ItemPtr>& OnItemAdded() const { return m_OnItemAdded; }
 
  private:
-  std::shared_ptr<EventRandomPackageItemModel> MakeItem(const std::string& packageId, int64_t endTime);
+  ItemPtr MakeItem(const std::string& packageId, int64_t endTime);
 
   ItemList m_Items;
+  Signal<ItemPtr> m_OnItemAdded;
 };
 
 }  // namespace orbit

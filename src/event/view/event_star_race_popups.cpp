@@ -3,6 +3,7 @@
 #include "event/model/event_command.h"
 #include "slot/model/user_manager.h"
 #include "slot/view/reward_list_window.h"
+#include "ui/kit/kit.h"
 
 namespace orbit {
 
@@ -31,7 +32,8 @@ void EventStarRaceRankPopup::OnStart() {
   RunTimer(Item->OnTimer());
 }
 
-// The pinned row waits at the edge beyond which the player's own lies, and so never hides either end of the ranking.
+// While the player's own row is wholly out of sight, a copy waits at the edge beyond which it lies. The list then
+// ends at the copy, so that every other row can still be scrolled into sight.
 void EventStarRaceRankPopup::PinPlayer() {
   const auto own = std::ranges::find(m_RankList, UserManager::Instance().UserId(), &LeaderboardModel::UserId);
   m_PlayerView->SetActive(false);
@@ -42,12 +44,14 @@ void EventStarRaceRankPopup::PinPlayer() {
   const int index = own - m_RankList.begin();
   const auto edge = [this, index]() -> std::optional<Vec2> {
     if (index < m_Scroller->StartDataIndex()) return kTop;
-    if (index >= m_Scroller->EndDataIndex()) return kBottom;
+    if (index > m_Scroller->EndDataIndex()) return kBottom;
     return std::nullopt;
   };
   Watch(*this, edge, [this](std::optional<Vec2> side) {
     m_PlayerView->SetActive(side.has_value());
     Node& row = m_PlayerView->GetNode();
+    const float room = row.Size().y + kit::kListSpacing;
+    m_Scroller->SetInsets(side == kTop ? room : 0, side == kBottom ? room : 0);
     if (side) row.Place(Anchored(*side, {0, 0}, row.Size()).WithPivot(*side));
   });
 }

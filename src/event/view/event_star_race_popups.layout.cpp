@@ -17,8 +17,9 @@ void EventStarRaceCellView::Build() {
   m_Reward = kit::IconButton(GetNode(), "Reward", "icon/gift", AtRight(66, {100, 100}, 4));
 }
 
+// The list holds eight whole rows at its start, or seven above the pinned row.
 void EventStarRaceRankPopup::Build() {
-  Node& body = BuildFrame(1560);
+  Node& body = BuildFrame(1618);
   m_Scroller = kit::List(body, "Scroller", Stretched({20, 116, 20, 30}));
   Node& edges = body.AddChild("Edges", m_Scroller->GetNode().GetPlacement());
   m_PlayerView = edges.Add<EventStarRaceCellView>("PlayerView", Sized({864, EventStarRaceCellView::kSize}));

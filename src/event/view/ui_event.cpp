@@ -109,10 +109,15 @@ void UIEvent::CreateNormalPackage(const std::shared_ptr<EventNormalPackageModel>
   event->OnDisabled().Subscribe(button, [this, &button] { Remove(button); });
 }
 
+// The server makes offers whenever it likes: with a planet's completion, or after a purchase.
 void UIEvent::CreateRandomPackage(const std::shared_ptr<EventRandomPackageModel>& event) {
-  for (const auto& offer : event->Items()) {
-    CreateButton(offer, event->OrderIndex(), &UIEvent::OpenRandomPackage, {.Text = offer->PackageName()});
-  }
+  const auto add = [this, index = event->OrderIndex()](const EventRandomPackageModel::ItemPtr& offer) {
+    CreateButton(offer, index, &UIEvent::OpenRandomPackage, {.Text = offer->PackageName()});
+  };
+  for (const auto& offer : event->Items()) add(offer);
+  // An event that is announced again still listens only once.
+  Scope& later = m_LaterOffers.try_emplace(event->Id(), *this).first->second;
+  event->OnItemAdded().Subscribe(later.Renew(), add);
 }
 
 void UIEvent::CreatePlanetMaster(const std::shared_ptr<EventPlanetMasterModel>& event) {

@@ -1,6 +1,8 @@
 // The buttons of the running events of one side of the game screen. It is as large as the screen.
 #pragma once
 
+#include <map>
+
 #include "foundation/ranges.h"
 #include "ui/view.h"
 
@@ -66,6 +68,7 @@ class UIEvent : public Component {
   SideTransition* m_Transition = nullptr;
   Node* m_Buttons = nullptr;
   std::vector<EventButtonView*> m_ItemViews;  // By their index.
+  std::map<int, Scope> m_LaterOffers;         // Of each random-package event, by its id.
 };
 
 }  // namespace orbit

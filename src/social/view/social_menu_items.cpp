@@ -10,6 +10,7 @@ namespace orbit {
 void NewsMenuItem::Start() {
   m_Button->SetText(LocaleManager::Get("UI_TITLE_11008"));
   m_Badge->Follow([] { return NewsManager::Instance().BadgeCount(); });
+  // Unlike the other entries, this one opens without a click.
   m_Button->OnClick().Subscribe(*this, [this] {
     m_Event(std::nullopt);
     PopupManager::Open<NewsPopup>();

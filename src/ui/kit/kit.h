@@ -91,6 +91,9 @@ ComponentGroup* SideCaption(Node& button, std::string name = "Timer");
 // Nodes that centre their active children in a line.
 Node& Row(Node& parent, std::string name, const Placement& placement, float spacing = 20);
 Node& Column(Node& parent, std::string name, const Placement& placement, float spacing = 20);
+// The usual gaps of a list: between its cells, and before the first and after the last.
+inline constexpr float kListSpacing = 16;
+inline constexpr float kListPadding = 12;
 // A scrolling list with the usual gaps. A cell's background is a BackgroundView, or the picture "ui/row".
 ScrollList* List(Node& parent, std::string name, const Placement& placement, Axis direction = Axis::Vertical);
 // Makes `row` a white row with a heading on the left, and leaves `room` free on the right.

@@ -108,7 +108,7 @@ Node& Column(Node& parent, std::string name, const Placement& placement, float s
 }
 
 ScrollList* List(Node& parent, std::string name, const Placement& placement, Axis direction) {
-  return parent.Add<ScrollList>(std::move(name), placement, ScrollOptions{direction, 16, 12});
+  return parent.Add<ScrollList>(std::move(name), placement, ScrollOptions{direction, kListSpacing, kListPadding});
 }
 
 Label* SettingRow(Node& row, float room) {

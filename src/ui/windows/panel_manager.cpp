@@ -1,5 +1,7 @@
 #include "ui/windows/panel_manager.h"
 
+#include <algorithm>
+
 namespace orbit::PanelManager {
 namespace {
 
@@ -21,6 +23,8 @@ bool IsFocused() { return g_IsFocused.Value(); }
 const Reactive<bool>& OnFocusChanged() { return g_IsFocused; }
 
 const Signal<>& OnStackChanged() { return g_StackChanged; }
+
+bool IsHeldBack() { return std::ranges::any_of(g_Stack, &Window::HoldsOthersBack); }
 
 int SortingOrder() { return g_Stack.empty() ? 0 : Focused()->GetNode().GetSorting()->Order + kDepthStep; }
 

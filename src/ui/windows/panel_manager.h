@@ -28,6 +28,8 @@ bool IsFocused();
 const Reactive<bool>& OnFocusChanged();
 // Fires whenever a window joins or leaves the stack.
 const Signal<>& OnStackChanged();
+// Whether an open window holds the others back until it has closed.
+bool IsHeldBack();
 // The depth for the next window: 100 for each open one, and always above them all.
 int SortingOrder();
 

@@ -26,6 +26,7 @@ Task<bool> SystemPopup::Show(Content content, std::string popupName) {
     popup.SetConfirm(content.Confirm);
     popup.SetCancel(content.Cancel);
     popup.SetCanClose(content.CanClose);
+    popup.SetHoldsOthersBack(content.HoldsOthersBack);
   };
   co_return (co_await PopupManager::Open<SystemPopup>({Forever(), fill}, {}, popupName))->IsConfirmed();
 }
@@ -39,7 +40,8 @@ Task<> SystemPopup::ShowExit() {
       co_await Show({.Message = LocaleManager::GetOr("UI_MSG_14032", "Do you want to leave the game?"),
                      .Confirm = LocaleManager::GetOr("UI_BT_13048", "Yes"),
                      .Cancel = LocaleManager::GetOr("UI_BT_13049", "No"),
-                     .CanClose = false});
+                     .CanClose = false,
+                     .HoldsOthersBack = true});
   if (confirmed) System::Quit();
 }
 

@@ -16,6 +16,8 @@ class SystemPopup : public Popup<SystemPopup> {
     std::string Confirm;
     std::string Cancel;
     bool CanClose = true;
+    // Nothing else opens over it.
+    bool HoldsOthersBack = false;
   };
 
   // Ends when the box closes, and tells whether it was confirmed.

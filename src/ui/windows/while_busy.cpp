@@ -14,9 +14,9 @@ Task<bool> TellPlayer(std::exception_ptr failure) {
     std::rethrow_exception(failure);
   } catch (const MaintenanceException&) {
     throw Cancelled();
-  } catch (const TransferError& silence) {
+  } catch (const HttpError& unheard) {
     wasHeard = false;
-    Log::Error(silence.what());
+    Log::Error(unheard.what());
   } catch (const std::exception& cause) {
     Log::Error(cause.what());
   }

@@ -24,6 +24,10 @@ class Window : public Component, public IPanel {
   // False in the close callback of a window that failed to load.
   bool WasOpened() const { return m_State != State::Created; }
 
+  // A question to be answered before anything else: windows asked for while it is open wait until it has closed.
+  bool HoldsOthersBack() const { return m_HoldsOthersBack; }
+  void SetHoldsOthersBack(bool holds) { m_HoldsOthersBack = holds; }
+
  protected:
   // At creation, before the opener fills the window.
   virtual void OnAwake() {}
@@ -51,6 +55,7 @@ class Window : public Component, public IPanel {
   void OnDestroy() final { LeaveStack(); }
 
   State m_State = State::Created;
+  bool m_HoldsOthersBack = false;
   Callback<> m_OnClosed;
 };
 

@@ -5,6 +5,7 @@
 #include "engine/core/time.h"
 #include "engine/ui/graphic.h"
 #include "foundation/scene.h"
+#include "ui/windows/panel_manager.h"
 #include "ui/windows/while_busy.h"
 
 namespace orbit {
@@ -17,6 +18,15 @@ struct Opening {
   Opening(const Opening&) = delete;
   ~Opening() { --g_Opening; }
 };
+
+// A window still counts as opening while it waits for the one that holds the others back.
+Task<> WaitForTurn() {
+  if (!PanelManager::IsHeldBack()) co_return;
+  const Opening opening;
+  // An opener's overlay stays up until its window starts, and would keep the player from answering meanwhile.
+  LoadingIndicator::Hide();
+  co_await Until(Forever(), [] { return !PanelManager::IsHeldBack(); });
+}
 
 // Releases a window that never opened, whichever way its loading ends.
 struct ReleaseUnlessKept {
@@ -73,6 +83,8 @@ Task<Ref<Window>> WindowLoader::Open(Request request, Callback<Window&> onClose)
     After(**created, 0, [failed = window.Keep()] { AssetAddressManager::ReleaseInstance(failed->GetNode()); });
     co_return *created;
   }
+  co_await WaitForTurn();
+  if (!*created) throw Cancelled();
 
   std::optional<Promise<>> closing(std::in_place);
   const Task<> closed = closing->GetTask();
