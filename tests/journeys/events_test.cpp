@@ -341,6 +341,10 @@ TEST_F(Events, TheRankingPinsThePlayerOnlyWhileRankedAndOutOfSight) {
   View<ScrollList>("Scroller").JumpTo(rank - 3);
   Look("race_own_row");
   EXPECT_FALSE(Sees("PlayerView"));
+  // Half of the own row at the lower edge is the last row in sight: the pinned row shows it whole.
+  View<ScrollList>("Scroller").JumpTo(rank - 1, {.ScrollerOffset = 1, .CellOffset = 0.5f, .UseSpacing = false});
+  Look("race_own_row_cut");
+  EXPECT_TRUE(Sees("PlayerView"));
   View<ScrollList>("Scroller").JumpTo(rank + 1);
   Look("race_below");
   EXPECT_GT(View<CellView>("PlayerView").GetNode().WorldPosition().y, 0);

@@ -32,8 +32,9 @@ void EventStarRaceRankPopup::OnStart() {
   RunTimer(Item->OnTimer());
 }
 
-// While the player's own row is wholly out of sight, a copy waits at the edge beyond which it lies. The list then
-// ends at the copy, so that every other row can still be scrolled into sight.
+// While the player's own row is out of sight, or the last row in sight and so cut off at the lower edge, a copy waits
+// at the edge beyond which it lies. The list then ends at the copy, so that every other row can still be scrolled into
+// sight.
 void EventStarRaceRankPopup::PinPlayer() {
   const auto own = std::ranges::find(m_RankList, UserManager::Instance().UserId(), &LeaderboardModel::UserId);
   m_PlayerView->SetActive(false);
@@ -44,7 +45,7 @@ void EventStarRaceRankPopup::PinPlayer() {
   const int index = own - m_RankList.begin();
   const auto edge = [this, index]() -> std::optional<Vec2> {
     if (index < m_Scroller->StartDataIndex()) return kTop;
-    if (index > m_Scroller->EndDataIndex()) return kBottom;
+    if (index >= m_Scroller->EndDataIndex()) return kBottom;
     return std::nullopt;
   };
   Watch(*this, edge, [this](std::optional<Vec2> side) {
