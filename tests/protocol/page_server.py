@@ -1,0 +1,116 @@
+#!/usr/bin/env python3
+"""A game server written from docs/protocol.md, for the client to be played against. Beyond what the page says a
+client cannot do without, it sends only what its spins mean: their kind, their pay and the spins' refill time. It signs
+in guests and spins its reels; every other command is refused.
+
+    page_server.py CONTENT_FOLDER LOG_FILE    prints "port N" once it listens on 127.0.0.1:N
+"""
+import base64
+import itertools
+import json
+import sys
+import time
+import uuid
+from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
+from pathlib import Path
+
+CONTENT = Path(sys.argv[1])
+LOG = Path(sys.argv[2])
+PARTS = json.loads((CONTENT / "gamedata" / "planet_parts.json").read_text())
+# The reels and the kind of each spin in turn, and what it pays.
+RESULTS = itertools.cycle([
+    ([1, 1, 1], "sCo3", {"type": 1, "id": "", "count": 5000}),
+    ([3, 3, 3], "shield", {"type": 3, "id": "", "count": 1}),
+    ([6, 6, 6], "spin", {"type": 0, "id": "", "count": 5}),
+    ([1, 2, 3], "", None),
+])
+
+players, tokens, sessions = {}, {}, {}
+
+
+class Refused(Exception):
+    pass
+
+
+def planet(level):
+    return {str(part): {"tier": 0} for part in sorted({row["part"] for row in PARTS if row["id"] == level})}
+
+
+def answer(path, method, params, session):
+    if path == "/verify.php":
+        address = f"http://127.0.0.1:{PORT}/"
+        names = {"game": "game", "cdn": "cdn/", "faq": "faq", "service": "service", "privacy": "privacy", "like": "like"}
+        return {key: base64.b64encode((address + name).encode()).decode() for key, name in names.items()}
+    if method == 1000:
+        uno = 100 + len(players)
+        # The refill time is sent 32400 seconds ahead, as every player's is.
+        players[uno] = {"uno": uno, "level": 1, "coin": 10000, "spin": 50, "shield": 0,
+                        "spinRechargeStart": int(time.time()) + 32400}
+        token = uuid.uuid4().hex
+        tokens[token] = uno
+        return {"uno": uno, "tokn": token}
+    if method == 1001:
+        uno = tokens.pop(params.get("tokn"), None)
+        if uno is None or uno != params.get("uno"):
+            raise Refused()
+        session = uuid.uuid4().hex
+        sessions[session] = uno
+        player = players[uno]
+        return {"sess": session, "user": player, "plntPart": planet(player["level"])}
+    player = players.get(sessions.get(session))
+    if player is None:
+        raise Refused()
+    if method == 9005:
+        return {"time": int(time.time())}
+    if method == 9002:
+        return {"news": []}
+    if method == 9003:
+        return {"list": []}
+    if method in (1301, 1302):
+        return {}
+    if method == 9001:
+        reel, kind, reward = next(RESULTS)
+        player["spin"] -= 1
+        slot = {"reel": reel, "type": kind}
+        if reward:
+            key = {0: "spin", 1: "coin", 3: "shield"}[reward["type"]]
+            player[key] += reward["count"]
+            slot["reward"] = [reward]
+        return {"slot": slot, "user": player, "raidTarget": {}}
+    raise Refused()
+
+
+class Handler(BaseHTTPRequestHandler):
+    def log_message(self, *_):
+        pass
+
+    def reply(self, status, body):
+        self.send_response(status)
+        self.send_header("Content-Length", str(len(body)))
+        self.end_headers()
+        self.wfile.write(body)
+
+    def do_GET(self):
+        path = self.path.split("?")[0]
+        file = CONTENT / path.removeprefix("/cdn/")
+        # No remote assets: their catalogue is left out.
+        if not path.startswith("/cdn/gamedata/") or ".." in path or not file.is_file():
+            return self.reply(404, b"")
+        self.reply(200, file.read_bytes())
+
+    def do_POST(self):
+        envelope = json.loads(self.rfile.read(int(self.headers["Content-Length"])))
+        method = envelope.get("method")
+        try:
+            body = {"result": answer(self.path, method, envelope.get("params") or {}, envelope.get("sess"))}
+        except Refused:
+            body = {"error": {"code": 1}}
+        with LOG.open("a") as log:
+            log.write(f"{method} {'error' in body}\n")
+        self.reply(200, json.dumps(body).encode())
+
+
+server = ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+PORT = server.server_address[1]
+print(f"port {PORT}", flush=True)
+server.serve_forever()

@@ -1,0 +1,56 @@
+#!/usr/bin/env python3
+"""The game played against a server written from docs/protocol.md (page_server.py), which sends none of what the page
+lets a server leave out and has no remote assets: the player signs in as a guest and each spin plays as the server
+meant it, with no failure and no error logged.
+
+    page_server_test.py DRIVE CONTENT_FOLDER
+"""
+import json
+import shutil
+import subprocess
+import sys
+import tempfile
+from pathlib import Path
+
+drive_program, content = sys.argv[1], sys.argv[2]
+folder = Path(tempfile.mkdtemp(prefix="reel-orbit-page-server-"))
+log = folder / "requests.log"
+server = subprocess.Popen([sys.executable, str(Path(__file__).with_name("page_server.py")), content, str(log)],
+                          stdout=subprocess.PIPE, text=True)
+failures = []
+try:
+    port = int(server.stdout.readline().split()[1])
+    drive = subprocess.Popen([drive_program, "--entry", f"http://127.0.0.1:{port}/verify.php", "--data", str(folder)],
+                             stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+
+    def ask(command):
+        drive.stdin.write(command + "\n")
+        drive.stdin.flush()
+        answer = json.loads(drive.stdout.readline())
+        if not answer.get("ok"):
+            raise SystemExit(f"{command}: {answer}")
+        return answer
+
+    ask("enter")
+    state = ask("state")
+    if state["scene"] != "GameScene" or state["windows"] or state["errors"]:
+        failures.append(f"After signing in: {state}")
+    # The result line, the coins and the spins after each spin that the server plays in turn.
+    for line, coins, spins in [("5,000", "15,000", "49/50"), ("Shield!", "15,000", "48/50"),
+                               ("+5 Spins", "15,000", "52/50"), ("No luck!", "15,000", "51/50")]:
+        ask("tap SpinButton")
+        ask("wait 6")
+        state = ask("state")
+        if state["windows"] or state["errors"] or not {line, coins, spins} <= set(state["texts"]):
+            failures.append(f"Spinning to {line!r}, {coins} coins and {spins} spins: {state}")
+    drive.stdin.close()
+    drive.wait(timeout=60)
+    refused = [line for line in log.read_text().splitlines() if line.endswith("True")]
+    if refused:
+        failures.append(f"The server refused {refused}")
+finally:
+    server.kill()
+    shutil.rmtree(folder, ignore_errors=True)
+
+print("\n".join(failures) or "The game plays against a server that follows the protocol page")
+sys.exit(1 if failures else 0)
