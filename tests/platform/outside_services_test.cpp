@@ -98,17 +98,14 @@ TEST_F(OutsideServices, PushesAreAskedForUntilTheHostAnswersWithoutAList) {
     HttpResponse Answer;
     int Asked;
   };
-  for (const auto& [answer, asked] : std::vector<Case>{{{200, "[]"}, 6},
-                                                       {{.Error = "No connection"}, 6},
-                                                       {{404, "Not found"}, 1},
-                                                       {{403, ""}, 1},
-                                                       {{500, "[]"}, 1},
-                                                       {{200, "<html>"}, 1},
-                                                       {{200, R"({"result": []})"}, 1}}) {
-    std::vector<std::string> warnings;
-    Log::SetSink([&](Log::Level level, std::string_view line) {
-      if (level == Log::Level::Warning) warnings.emplace_back(line);
-    });
+  const std::vector<Case> cases{
+      {{200, "[]"}, 6},     {{.Error = "No connection"}, 6}, {{404, "Not found"}, 1}, {{403, ""}, 1}, {{500, "[]"}, 1},
+      {{200, "<html>"}, 1}, {{200, R"({"result": []})"}, 1}};
+  std::vector<std::string> warnings;
+  Log::SetSink([&](Log::Level level, std::string_view line) {
+    if (level == Log::Level::Warning) warnings.emplace_back(line);
+  });
+  for (const auto& [answer, asked] : cases) {
     const StandinOptions options{"http://host.test/verify.php"};
     MessagingStandin messaging(options);
     messaging.SetListener({});
@@ -117,8 +114,10 @@ TEST_F(OutsideServices, PushesAreAskedForUntilTheHostAnswersWithoutAList) {
     m_Requests.clear();
     Pass(31);
     EXPECT_EQ(m_Requests.size(), asked) << answer.Status << answer.Body;
-    EXPECT_THAT(warnings, SizeIs(asked == 1 ? 1 : 0)) << answer.Status << answer.Body;
+    EXPECT_THAT(std::exchange(warnings, {}), SizeIs(asked == 1 ? 1 : 0)) << answer.Status << answer.Body;
   }
+  EXPECT_EQ(m_Requests.at(0).Url.find("http://host.test/push?token="), 0);
+  Log::SetSink(nullptr);
 }
 
 TEST_F(OutsideServices, StartUpGoesOnWhenMessagingFailsOrHangs) {
