@@ -105,9 +105,7 @@ int GetCount(Match match = {}) {
 }  // namespace AssetDataManager
 
 template <class T>
-concept ISort = requires(const T& row) {
-  row.OrderIndex;
-};
+concept ISort = requires(const T& row) { row.OrderIndex; };
 
 // Rows of equal order stay in file order.
 template <ISort T>

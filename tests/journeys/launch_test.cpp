@@ -261,7 +261,7 @@ TEST_F(Launch, ARefusedSignInBringsTheButtonsBackAtOnceAndSendsNothingAgain) {
   EXPECT_EQ(GameManager::Instance().PlatformType(), PlatformType::APPLE);
 }
 
-// A table that the content server has not, or that it serves unreadable, in each of the ways.
+// A table that the content server does not have, or that it serves unreadable.
 class WithoutTable : public Journey, public testing::WithParamInterface<std::tuple<const char*, Fault>> {
  protected:
   void LeaveOutTheTable() {
@@ -502,8 +502,7 @@ TEST_F(Launch, TheMenusLinkButtonClicksLikeTheRestAndTheNewsEntryOpensInSilence)
   Enter();
   using Steps = std::vector<const char*>;
   for (const auto& [button, window, click, leave] :
-       {std::tuple{"UIMenu/Login", "SandboxDialog", true,
-                   Steps{"SandboxDialog/Confirm", "FacebookLinkedPopup/Confirm"}},
+       {std::tuple{"UIMenu/Login", "SandboxDialog", true, Steps{"SandboxDialog/Confirm", "FacebookLinkedPopup/Confirm"}},
         std::tuple{"NewsMenuItem", "NewsPopup", false, Steps{"NewsPopup/Close"}}}) {
     Tap("UIMenu/Button");
     Sounds();
