@@ -54,14 +54,22 @@ constexpr TableFile kTables[] = {
 TableCache g_Cache;
 bool g_IsLoaded = false;
 
-// Yields false when the file did not arrive, so that trying again may help. One that arrived and cannot be read
-// would only come back the same: its table is left out for the run, and the next start fetches it anew.
+// Yields false when the file did not arrive, so that trying again may help. One that the server says it does not have,
+// or that arrived and cannot be read, would only come back the same: its table is left out for the run, and the next
+// start fetches it anew.
 Task<bool> LoadTable(TableFile table) {
   const std::string file = fmt::format("{}.json", table.Name);
-  const std::optional<std::string> text = co_await g_Cache.Read(file);
-  if (!text) co_return false;
+  const TableCache::Fetched fetched = co_await g_Cache.Read(file);
+  if (fetched.IsAbsent) {
+    DebugX::LogError("The table {} is left out: the content server has none ({})", file, fetched.Error);
+    co_return true;
+  }
+  if (!fetched.Text) {
+    DebugX::LogError("Cannot download {}: {}", file, fetched.Error);
+    co_return false;
+  }
   try {
-    table.LoadJson(*text);
+    table.LoadJson(*fetched.Text);
   } catch (const std::exception& failure) {
     DebugX::LogError("The table {} is left out: {}", file, failure.what());
     g_Cache.Discard(file);

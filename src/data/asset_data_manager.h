@@ -15,8 +15,9 @@ namespace AssetDataManager {
 
 // Says where the tables come from and names their cache folder. `host` ends with "/".
 void Load(const std::string& host, const std::string& serverName);
-// Fetches what has changed and reads every table anew. It never fails: it yields whether every file arrived. A table
-// that cannot be read is left out, and the game goes on without it.
+// Fetches what has changed and reads every table anew. It never fails: it yields false when a table that the device
+// holds no copy of did not arrive. A table that the content server does not have, or that cannot be read, is left out,
+// and the game goes on without it.
 Task<bool> Load();
 bool IsLoaded();
 

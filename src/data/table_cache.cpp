@@ -53,8 +53,8 @@ Task<> TableCache::Update() {
   if (m_VersionMap) co_await Download();
 }
 
-Task<std::optional<std::string>> TableCache::Read(std::string name) const {
-  if (auto text = Files::Read(m_CachePath / name)) co_return text;
+Task<TableCache::Fetched> TableCache::Read(std::string name) const {
+  if (auto text = Files::Read(m_CachePath / name)) co_return Fetched{.Text = std::move(text)};
   co_return co_await Get(name, Ticks());
 }
 
@@ -64,7 +64,7 @@ void TableCache::Discard(const std::string& name) const {
 }
 
 Task<> TableCache::LoadVersions() {
-  const std::optional<std::string> text = co_await Get(kVersionList, Ticks());
+  const std::optional<std::string> text = co_await Fetch(kVersionList, Ticks());
   if (!text) co_return;
   const OrderedMap<int> held = ReadVersionsHeld(m_CachePath / kVersionsHeld);
   try {
@@ -92,7 +92,7 @@ Task<> TableCache::Download() {
   std::vector<Version> versions = *m_VersionMap;
   for (Version& version : versions) {
     if (version.Hash == version.Next) continue;
-    const std::optional<std::string> text = co_await Get(version.Name, version.Next);
+    const std::optional<std::string> text = co_await Fetch(version.Name, version.Next);
     if (!text) continue;
     if (!IsJsonArray(*text)) {
       DebugX::LogError("The download of {} is not a table", version.Name);
@@ -111,12 +111,17 @@ void TableCache::DownloadComplete() const {
   if (Files::Read(m_CachePath / kVersionsHeld) != text) Write(m_CachePath / kVersionsHeld, text);
 }
 
-Task<std::optional<std::string>> TableCache::Get(std::string name, int64_t version) const {
+Task<TableCache::Fetched> TableCache::Get(std::string name, int64_t version) const {
   HttpResponse response =
       co_await Http::Send({.Url = fmt::format("{}/{}?v={}", m_Uri, name, version), .Timeout = kDownloadSeconds});
-  if (response.Succeeded()) co_return std::move(response.Body);
-  DebugX::LogError("Cannot download {}: {}", name, response.Error);
-  co_return std::nullopt;
+  if (response.Succeeded()) co_return Fetched{.Text = std::move(response.Body)};
+  co_return Fetched{.Error = std::move(response.Error), .IsAbsent = response.IsRefused()};
+}
+
+Task<std::optional<std::string>> TableCache::Fetch(std::string name, int64_t version) const {
+  Fetched fetched = co_await Get(name, version);
+  if (!fetched.Text) DebugX::LogError("Cannot download {}: {}", name, fetched.Error);
+  co_return std::move(fetched.Text);
 }
 
 }  // namespace orbit

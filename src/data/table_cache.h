@@ -15,9 +15,16 @@ class TableCache {
  public:
   void SetSource(std::string uri, std::filesystem::path cachePath);
 
+  // A file's text, or why it did not come.
+  struct Fetched {
+    std::optional<std::string> Text;
+    std::string Error;
+    bool IsAbsent = false;  // The server answered that it has no such file.
+  };
+
   Task<> Update();
-  // From the folder if the file is there, otherwise straight from the server.
-  Task<std::optional<std::string>> Read(std::string name) const;
+  // From the folder if the file is there, otherwise straight from the server. A failure here is the caller's to log.
+  Task<Fetched> Read(std::string name) const;
   // Has the next update fetch a file again that turned out to be damaged.
   void Discard(const std::string& name) const;
 
@@ -32,7 +39,9 @@ class TableCache {
   Task<> LoadVersions();
   Task<> Download();
   void DownloadComplete() const;
-  Task<std::optional<std::string>> Get(std::string name, int64_t version) const;
+  Task<Fetched> Get(std::string name, int64_t version) const;
+  // Gets, and logs a failure.
+  Task<std::optional<std::string>> Fetch(std::string name, int64_t version) const;
 
   std::string m_Uri;
   std::filesystem::path m_CachePath;

@@ -168,6 +168,44 @@ TEST_F(Tables, OneThatCannotBeReadIsLeftOutWithoutFailingTheLoadAndFetchedAgainA
   EXPECT_EQ(LoadMaxSpins(), 50);
 }
 
+// A status that says the server has no such file leaves the table out; any other failure may pass if tried again. A
+// table with a copy on the device keeps it, at the version that the device holds.
+TEST_F(Tables, OneThatTheServerDoesNotHaveIsLeftOutAndTheLoadCompletes) {
+  int levelStatus = 200;
+  m_Server = [&, serve = m_Server](const HttpRequest& request) {
+    const bool isLevel = request.Url.find("/level.json") != std::string::npos;
+    return isLevel && levelStatus != 200 ? HttpResponse{levelStatus, "Not here"} : serve(request);
+  };
+  for (const auto& [status, hasEveryFile] : std::vector<std::pair<int, bool>>{{404, true},
+                                                                              {410, true},
+                                                                              {403, true},
+                                                                              {400, true},
+                                                                              {408, false},
+                                                                              {429, false},
+                                                                              {500, false},
+                                                                              {503, false}}) {
+    levelStatus = status;
+    EXPECT_EQ(Finish(Load()), hasEveryFile) << status;
+    EXPECT_TRUE(IsLoaded()) << status;
+    EXPECT_FALSE(HasData<LevelData>(1)) << status;
+    const std::string error = fmt::format("HTTP {}", status);
+    const std::string last = hasEveryFile
+                                 ? "The table level.json is left out: the content server has none (" + error + ")"
+                                 : "Cannot download level.json: " + error;
+    EXPECT_THAT(m_Errors.Take(), ElementsAre("Cannot download level.json: " + error, last)) << status;
+  }
+
+  levelStatus = 200;
+  EXPECT_EQ(LoadMaxSpins(), 50);
+  Publish(2, 60);
+  levelStatus = 404;
+  EXPECT_EQ(LoadMaxSpins(), 50);
+  EXPECT_THAT(m_Errors.Take(), ElementsAre("Cannot download level.json: HTTP 404"));
+  EXPECT_EQ(Files::Read(m_Cache / "version.json"), "{\n  \"level.json\": 1\n}");
+  levelStatus = 200;
+  EXPECT_EQ(LoadMaxSpins(), 60);
+}
+
 TEST_F(Tables, AreFetchedDirectlyWhenTheCacheCannotBeWritten) {
   Files::WriteAtomically(m_Folder / "datas", "a file in the folder's place");
   EXPECT_EQ(LoadMaxSpins(), 50);

@@ -177,6 +177,44 @@ TEST_F(Launch, ATableThatCannotBeReadIsLeftOutForTheRunAndFetchedAgainAtTheNextS
   EXPECT_GT(AssetDataManager::GetCount<CardPackData>(), 0);
 }
 
+TEST_F(Launch, ATableThatTheContentServerDoesNotHaveIsLeftOutForTheRunAndNamedInTheLog) {
+  Drive().Network().Breaks = [](const SandboxTransport::Exchange& exchange) -> std::optional<Fault> {
+    if (exchange.Url.find("gamedata/share_image.json") == std::string::npos) return std::nullopt;
+    return Fault::NotFound;
+  };
+  Drive().Enter();
+  EXPECT_THAT(Windows(), IsEmpty());
+  EXPECT_EQ(AssetDataManager::GetCount<ShareLinkData>(), 0);
+  EXPECT_GT(AssetDataManager::GetCount<CardPackData>(), 0);
+  EXPECT_THAT(Drive().TakeErrors(),
+              ElementsAre("Cannot download share_image.json: HTTP 404",
+                          "The table share_image.json is left out: the content server has none (HTTP 404)"));
+}
+
+class ATableThatDoesNotArrive : public Journey, public testing::WithParamInterface<Fault> {};
+
+// The server may yet send it: the title waits behind the connection-lost box, and the player gets in once it comes.
+TEST_P(ATableThatDoesNotArrive, HoldsTheTitleBehindTheBoxUntilItComes) {
+  m_Options.Patience = 300;  // Each download waits two minutes before it gives up.
+  bool isBroken = true;
+  Drive().Network().Breaks = [&](const SandboxTransport::Exchange& exchange) -> std::optional<Fault> {
+    if (!isBroken || exchange.Url.find("gamedata/share_image.json") == std::string::npos) return std::nullopt;
+    return GetParam();
+  };
+  AllowErrors("share_image.json");
+  AllowErrors("Some data tables could not be downloaded");
+  Drive().WaitUntil([&] { return TextOf("SystemPopup/Message").find("connection was lost") != std::string::npos; },
+                    "the connection-lost box");
+  EXPECT_FALSE(Sees("PolicyPopup"));
+  isBroken = false;
+  Tap("SystemPopup/Confirm");
+  Drive().Enter();
+  EXPECT_GT(AssetDataManager::GetCount<ShareLinkData>(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Launch, ATableThatDoesNotArrive,
+                         testing::Values(Fault::NoConnection, Fault::Timeout, Fault::ServerError));
+
 TEST_F(Launch, AServerInformationThatIsRefusedOrUnreadableCouldNotBeHadAndIsAskedAgain) {
   FailNext(1000, Fault::ErrorReply);
   AllowErrors("\"like\" is not valid Base64");
@@ -223,15 +261,31 @@ TEST_F(Launch, ARefusedSignInBringsTheButtonsBackAtOnceAndSendsNothingAgain) {
   EXPECT_EQ(GameManager::Instance().PlatformType(), PlatformType::APPLE);
 }
 
-class WithoutAPlanetTable : public Journey, public testing::WithParamInterface<const char*> {};
+// A table that the content server does not have, or that it serves unreadable.
+class WithoutTable : public Journey, public testing::WithParamInterface<std::tuple<const char*, Fault>> {
+ protected:
+  void LeaveOutTheTable() {
+    const auto [table, fault] = GetParam();
+    Drive().Network().Breaks = [file = fmt::format("gamedata/{}.json", table),
+                                fault](const SandboxTransport::Exchange& exchange) -> std::optional<Fault> {
+      return exchange.Url.find(file) == std::string::npos ? std::nullopt : std::optional(fault);
+    };
+  }
+
+ public:
+  static std::string Name(const testing::TestParamInfo<ParamType>& info) {
+    return fmt::format("{}_{}", std::get<0>(info.param),
+                       std::get<1>(info.param) == Fault::NotFound ? "Absent" : "Unreadable");
+  }
+  static auto Faults() { return testing::Values(Fault::NotFound, Fault::NotJson); }
+};
+
+class WithoutAPlanetTable : public WithoutTable {};
 
 // Without its planets, or their parts, there is no game to enter, and nothing that the player's network could mend. A
 // planet without parts would count as built, and must not be completed.
 TEST_P(WithoutAPlanetTable, ASignInThatTheTablesCannotHoldCouldNotBeDoneAndBringsTheButtonsBack) {
-  const std::string file = fmt::format("gamedata/{}.json", GetParam());
-  Drive().Network().Breaks = [file](const SandboxTransport::Exchange& exchange) -> std::optional<Fault> {
-    return exchange.Url.find(file) == std::string::npos ? std::nullopt : std::optional(Fault::NotJson);
-  };
+  LeaveOutTheTable();
   AllowErrors("planet");
   for (const char* target : {"PolicyPopup/Confirm", "GUEST", "GuestPopup/Guest"}) Tap(target);
   Wait(1);
@@ -242,7 +296,9 @@ TEST_P(WithoutAPlanetTable, ASignInThatTheTablesCannotHoldCouldNotBeDoneAndBring
   EXPECT_THAT(Sent(1203), IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Launch, WithoutAPlanetTable, testing::Values("planet", "planet_parts"));
+INSTANTIATE_TEST_SUITE_P(Launch, WithoutAPlanetTable,
+                         testing::Combine(testing::Values("planet", "planet_parts"), WithoutTable::Faults()),
+                         WithoutTable::Name);
 
 TEST_F(Launch, AnAvailableUpdateBlocksTheGameAndOpensTheStore) {
   Server().SetUpdateAvailable(true);
@@ -504,14 +560,11 @@ TEST_F(Launch, EveryRegisteredTemplateCanBeBuiltAndDrawn) {
   }
 }
 
-class WithoutATable : public Journey, public testing::WithParamInterface<const char*> {};
+class WithoutATable : public WithoutTable {};
 
 // What the game does without the table is its own affair: it logs what it misses, and the player gets in.
 TEST_P(WithoutATable, ThePlayerStillGetsToTheGame) {
-  const std::string file = fmt::format("gamedata/{}.json", GetParam());
-  Drive().Network().Breaks = [file](const SandboxTransport::Exchange& exchange) -> std::optional<Fault> {
-    return exchange.Url.find(file) == std::string::npos ? std::nullopt : std::optional(Fault::NotJson);
-  };
+  LeaveOutTheTable();
   AllowErrors("");
   Drive().Enter();
   Tap("UIMenu/Button");
@@ -520,13 +573,15 @@ TEST_P(WithoutATable, ThePlayerStillGetsToTheGame) {
 }
 
 // There is no game to enter without the planets and their parts.
-INSTANTIATE_TEST_SUITE_P(Launch, WithoutATable,
-                         testing::Values("locale", "profile_image", "level", "super_bet", "card", "card_collection",
-                                         "card_collection_reward", "card_pack", "minion", "shop",
-                                         "daily_bonus_level_map", "daily_bonus", "package", "event", "event_package",
-                                         "event_package_random", "event_symbol", "event_symbol_rule", "event_star_race",
-                                         "event_daily_reward", "event_reward_calendar", "event_planet_master",
-                                         "share_image"));
+INSTANTIATE_TEST_SUITE_P(
+    Launch, WithoutATable,
+    testing::Combine(testing::Values("locale", "profile_image", "level", "super_bet", "card", "card_collection",
+                                     "card_collection_reward", "card_pack", "minion", "shop", "daily_bonus_level_map",
+                                     "daily_bonus", "package", "event", "event_package", "event_package_random",
+                                     "event_symbol", "event_symbol_rule", "event_star_race", "event_daily_reward",
+                                     "event_reward_calendar", "event_planet_master", "share_image"),
+                     WithoutTable::Faults()),
+    WithoutTable::Name);
 
 }  // namespace
 }  // namespace orbit

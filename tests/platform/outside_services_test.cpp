@@ -19,6 +19,7 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::MatchesRegex;
 using testing::Pair;
+using testing::SizeIs;
 
 class OutsideServices : public ScriptedWorld {
  protected:
@@ -88,6 +89,35 @@ TEST_F(OutsideServices, PushesReachTheMainThreadAndTheTokenStaysOutOfTheLog) {
   EXPECT_EQ(m_Requests.at(0).Url, "http://sandbox.test/push?token=t0ken");
   EXPECT_THAT(received, ElementsAre(R"({"var":"Ann"})", R"({"var":"Bob"})"));
   EXPECT_THAT(log, testing::Not(HasSubstr("t0ken")));
+}
+
+// Only a sandbox keeps push messages. Any other server answers every few seconds that it has none, and is then asked no
+// more; a host that was not heard may come back.
+TEST_F(OutsideServices, PushesAreAskedForUntilTheHostAnswersWithoutAList) {
+  struct Case {
+    HttpResponse Answer;
+    int Asked;
+  };
+  const std::vector<Case> cases{
+      {{200, "[]"}, 6},     {{.Error = "No connection"}, 6}, {{404, "Not found"}, 1}, {{403, ""}, 1}, {{500, "[]"}, 1},
+      {{200, "<html>"}, 1}, {{200, R"({"result": []})"}, 1}};
+  std::vector<std::string> warnings;
+  Log::SetSink([&](Log::Level level, std::string_view line) {
+    if (level == Log::Level::Warning) warnings.emplace_back(line);
+  });
+  for (const auto& [answer, asked] : cases) {
+    const StandinOptions options{"http://host.test/verify.php"};
+    MessagingStandin messaging(options);
+    messaging.SetListener({});
+    Finish(messaging.GetToken());
+    m_Server = [&](auto&) { return answer; };
+    m_Requests.clear();
+    Pass(31);
+    EXPECT_EQ(m_Requests.size(), asked) << answer.Status << answer.Body;
+    EXPECT_THAT(std::exchange(warnings, {}), SizeIs(asked == 1 ? 1 : 0)) << answer.Status << answer.Body;
+  }
+  EXPECT_EQ(m_Requests.at(0).Url.find("http://host.test/push?token="), 0);
+  Log::SetSink(nullptr);
 }
 
 TEST_F(OutsideServices, StartUpGoesOnWhenMessagingFailsOrHangs) {

@@ -94,7 +94,10 @@ class Handler(BaseHTTPRequestHandler):
         path = self.path.split("?")[0]
         file = CONTENT / path.removeprefix("/cdn/")
         # No remote assets: their catalogue is left out.
-        if not path.startswith("/cdn/gamedata/") or ".." in path or not file.is_file():
+        found = path.startswith("/cdn/gamedata/") and ".." not in path and file.is_file()
+        with LOG.open("a") as log:
+            log.write(f"GET {path} {200 if found else 404}\n")
+        if not found:
             return self.reply(404, b"")
         self.reply(200, file.read_bytes())
 

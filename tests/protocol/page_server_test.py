@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The game played against a server written from docs/protocol.md (page_server.py), which sends none of what the page
-lets a server leave out and has no remote assets: the player signs in as a guest and each spin plays as the server
-meant it, with no failure and no error logged.
+lets a server leave out and has no remote assets or push messages: the player signs in as a guest and each spin plays
+as the server meant it, with no failure and no error logged, and push messages are asked for once.
 
     page_server_test.py DRIVE CONTENT_FOLDER
 """
@@ -45,9 +45,14 @@ try:
             failures.append(f"Spinning to {line!r}, {coins} coins and {spins} spins: {state}")
     drive.stdin.close()
     drive.wait(timeout=60)
-    refused = [line for line in log.read_text().splitlines() if line.endswith("True")]
+    requests = log.read_text().splitlines()
+    refused = [line for line in requests if line.endswith("True")]
     if refused:
         failures.append(f"The server refused {refused}")
+    # It keeps no push messages, which its first answer says.
+    pushes = [line for line in requests if line.startswith("GET /push ")]
+    if len(pushes) != 1:
+        failures.append(f"Push messages were asked for {len(pushes)} times")
 finally:
     server.kill()
     shutil.rmtree(folder, ignore_errors=True)

@@ -27,7 +27,8 @@ namespace {
 constexpr double kStorePatienceSeconds = 10;
 
 Task<> LoadTables() {
-  // The files that cannot be read are left out already; what is missing here never reached us.
+  // The tables that the server does not have, or that cannot be read, are left out already; what is missing here never
+  // reached us.
   if (!co_await AssetDataManager::Load()) throw TransportException("Some data tables could not be downloaded");
 }
 

@@ -1,7 +1,10 @@
 #include "platform/standin/messaging_standin.h"
 
+#include <fmt/format.h>
+
 #include <thread>
 
+#include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/io/http.h"
 #include "engine/io/prefs.h"
@@ -49,15 +52,24 @@ void MessagingStandin::Deliver(Json data) const {
 
 Task<> MessagingStandin::Collect() {
   const std::string url = SandboxUrl("/push?token=" + m_Token);
-  if (IsFailing || m_IsCollecting || m_Token.empty() || url.empty()) co_return;
+  if (IsFailing || m_IsCollecting || !m_HostHasMessages || m_Token.empty() || url.empty()) co_return;
   m_IsCollecting = true;
   const HttpResponse response = co_await Http::Send({.Url = url, .Timeout = kPollSeconds});
   m_IsCollecting = false;
 
-  // A server that is down, or is no sandbox, has no messages; that is not worth a line in the log.
+  // A host that was not heard may be back at the next round, as a real service waits for the network to return.
+  if (response.Status == 0) co_return;
   const Json messages = Json::parse(response.Body, nullptr, false);
-  if (!response.Succeeded() || !messages.is_array()) co_return;
-  for (const Json& data : messages) Deliver(data);
+  if (response.Succeeded() && messages.is_array()) {
+    for (const Json& data : messages) Deliver(data);
+    co_return;
+  }
+  // Any other answer comes from a server that is no sandbox, and would come back the same every few seconds.
+  const std::string answer = response.Succeeded() ? "no list of messages" : response.Error;
+  Log::Write(Log::Level::Warning,
+             fmt::format("The entry host answers {} for push messages: no more are asked for", answer));
+  m_HostHasMessages = false;
+  m_Polling.Renew();
 }
 
 }  // namespace orbit

@@ -31,6 +31,7 @@ class MessagingStandin : public MessagingService, public Standin {
   Scope m_Polling{Forever()};
   std::string m_Token;
   bool m_IsCollecting = false;
+  bool m_HostHasMessages = true;  // Until it answers with anything but a list.
 };
 
 }  // namespace orbit
