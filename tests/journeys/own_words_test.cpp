@@ -3,6 +3,7 @@
 
 #include "app/services/locale_manager.h"
 #include "app/services/own_words.h"
+#include "engine/ui/image.h"
 #include "support/journey.h"
 
 namespace orbit {
@@ -33,8 +34,8 @@ class WithoutTheClientsTexts : public Journey, public testing::WithParamInterfac
   }
 };
 
-TEST_P(WithoutTheClientsTexts, TheMinionScreenTheGalaxyMapAndTheGiftBoxShowEveryLine) {
-  Enter({.Level = 14, .Facebook = true, .Friends = 0, .CardGifts = {201}});
+TEST_P(WithoutTheClientsTexts, TheMinionScreenTheGalaxyMapTheAlbumAndTheGiftBoxShowEveryLine) {
+  Enter({.Level = 14, .Cards = {{101, 1}}, .Facebook = true, .Friends = 0, .CardGifts = {201}});
   Visit("MinionMenuItem", "MinionPanel");
   Shot(fmt::format("{}_minions", GetParam().Language));
   EXPECT_THAT(TextsOf("MinionPanel"), IsSupersetOf(GetParam().Minion));
@@ -46,6 +47,14 @@ TEST_P(WithoutTheClientsTexts, TheMinionScreenTheGalaxyMapAndTheGiftBoxShowEvery
   Tap("UIGalaxy/Button");
   WaitFor("GalaxyTopCellView");
   EXPECT_THAT(TextsOf("GalaxyTopCellView"), IsSupersetOf(GetParam().Galaxy));
+  Back();
+  WaitForIdle();
+
+  // The mark of a card not yet seen is a picture that the client's own words name.
+  Visit("CardCollectionMenuItem", "CardCollectionPanel");
+  Tap("CardCollectionPanel/Scroller/0/0");
+  EXPECT_TRUE(View<Image>("ItemViews/0/Badge").GetSprite());
+  Back();
   Back();
   WaitForIdle();
 
