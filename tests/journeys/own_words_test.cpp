@@ -2,7 +2,6 @@
 // stand in, in the player's language.
 
 #include "app/services/locale_manager.h"
-#include "app/services/own_words.h"
 #include "engine/ui/image.h"
 #include "support/journey.h"
 
@@ -21,9 +20,7 @@ void PrintTo(const Words& words, std::ostream* out) { *out << words.Language; }
 class WithoutTheClientsTexts : public Journey, public testing::WithParamInterface<Words> {
  protected:
   WithoutTheClientsTexts() {
-    std::vector<std::string> ids;
-    for (const OwnWords::Words& words : OwnWords::ClientTexts()) ids.emplace_back(words.Id);
-    Server().LeaveOutTexts(ids);
+    LeaveOutTheClientsTexts();
     LocaleManager::SetLanguage(GetParam().Language);
   }
 

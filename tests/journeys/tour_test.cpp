@@ -3,7 +3,6 @@
 #include "driver/tour.h"
 
 #include "app/services/locale_manager.h"
-#include "app/services/own_words.h"
 #include "cheat/view/cheat.h"
 #include "planet/model/special_planet_manager.h"
 #include "support/never_stuck.h"
@@ -87,9 +86,7 @@ TEST_P(Touring, NoTextIsMissingOrCutOffInEitherLanguage) {
 
 // As against a server whose text table holds none of the texts that only this client asks for.
 TEST_P(Touring, NoTextIsMissingWhenTheTableLacksTheClientsOwnTexts) {
-  std::vector<std::string> ids;
-  for (const OwnWords::Words& words : OwnWords::ClientTexts()) ids.emplace_back(words.Id);
-  Server().LeaveOutTexts(ids);
+  LeaveOutTheClientsTexts();
   Look("ES");
 }
 
