@@ -251,9 +251,9 @@ TEST_F(Launch, AnAvailableUpdateBlocksTheGameAndOpensTheStoreEvenWhenTheTableLac
   Server().SetUpdateAvailable(true);
   Tap("PolicyPopup/Confirm");
   Wait(1);
-  EXPECT_THAT(TextsOf("SystemPopup"),
-              ElementsAre("Actualización disponible", "Hay una versión nueva.\nActualiza para seguir jugando.",
-                          "Actualizar"));
+  EXPECT_THAT(
+      TextsOf("SystemPopup"),
+      ElementsAre("Actualización disponible", "Hay una versión nueva.\nActualiza para seguir jugando.", "Actualizar"));
   EXPECT_THAT(Sight::Buttons(), ElementsAre("SystemPopup/Buttons/Confirm"));
   Tap("SystemPopup/Confirm");
   EXPECT_THAT(Drive().TakeOpenedUrls(), ElementsAre("https://store.example/apps/details?id=reel-orbit"));
@@ -266,7 +266,8 @@ TEST_F(Launch, ABlockedAccountIsOfferedSupportAndTheButtonsComeBackEvenWhenTheTa
   for (const char* target : {"PolicyPopup/Confirm", "GUEST", "GuestPopup/Guest"}) Tap(target);
   WaitFor("SystemPopup");
   Wait(1);
-  EXPECT_THAT(TextsOf("SystemPopup"), ElementsAre("This account has been blocked.\nPlease contact support.", "Support"));
+  EXPECT_THAT(TextsOf("SystemPopup"),
+              ElementsAre("This account has been blocked.\nPlease contact support.", "Support"));
   Tap("\"Support\"");
   Wait(1);
   EXPECT_THAT(Drive().TakeOpenedUrls(), ElementsAre("mailto:support@reel-orbit.example"));

@@ -66,21 +66,21 @@ TEST_P(WithoutTheClientsTexts, TheMinionScreenTheGalaxyMapTheAlbumAndTheGiftBoxS
   EXPECT_THAT(TextsOf("GiftPopup/Cards"), IsSupersetOf(GetParam().CardGifts));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    , WithoutTheClientsTexts,
-    testing::Values(Words{.Language = "US",
-                          .Minion = {"Select", "Feed", "Use", "Free meal", "Snack", "Potion"},
-                          .Galaxy = {"New planets coming soon!"},
-                          .SpinGifts = {"No spins are waiting for you."},
-                          .SpinTakers = {"Nobody is left to send a spin to today."},
-                          .CardGifts = {"Cards from your friends"}},
-                    Words{.Language = "ES",
-                          .Minion = {"Elegir", "Dar", "Usar", "Comida gratis", "Galleta", "Poción"},
-                          .Galaxy = {"¡Pronto habrá más planetas!"},
-                          .SpinGifts = {"No te espera ningún giro."},
-                          .SpinTakers = {"Hoy no queda nadie a quien enviar un giro."},
-                          .CardGifts = {"Cartas de tus amigos"}}),
-    [](const auto& info) { return std::string(info.param.Language); });
+INSTANTIATE_TEST_SUITE_P(, WithoutTheClientsTexts,
+                         testing::Values(Words{.Language = "US",
+                                               .Minion = {"Select", "Feed", "Use", "Free meal", "Snack", "Potion"},
+                                               .Galaxy = {"New planets coming soon!"},
+                                               .SpinGifts = {"No spins are waiting for you."},
+                                               .SpinTakers = {"Nobody is left to send a spin to today."},
+                                               .CardGifts = {"Cards from your friends"}},
+                                         Words{
+                                             .Language = "ES",
+                                             .Minion = {"Elegir", "Dar", "Usar", "Comida gratis", "Galleta", "Poción"},
+                                             .Galaxy = {"¡Pronto habrá más planetas!"},
+                                             .SpinGifts = {"No te espera ningún giro."},
+                                             .SpinTakers = {"Hoy no queda nadie a quien enviar un giro."},
+                                             .CardGifts = {"Cartas de tus amigos"}}),
+                         [](const auto& info) { return std::string(info.param.Language); });
 
 }  // namespace
 }  // namespace orbit

@@ -36,12 +36,11 @@ Task<bool> SystemPopup::Tell(std::string message) {
 }
 
 Task<> SystemPopup::ShowExit() {
-  const bool confirmed =
-      co_await Show({.Message = LocaleManager::Get("UI_MSG_14032"),
-                     .Confirm = LocaleManager::Get("UI_BT_13048"),
-                     .Cancel = LocaleManager::Get("UI_BT_13049"),
-                     .CanClose = false,
-                     .HoldsOthersBack = true});
+  const bool confirmed = co_await Show({.Message = LocaleManager::Get("UI_MSG_14032"),
+                                        .Confirm = LocaleManager::Get("UI_BT_13048"),
+                                        .Cancel = LocaleManager::Get("UI_BT_13049"),
+                                        .CanClose = false,
+                                        .HoldsOthersBack = true});
   if (confirmed) System::Quit();
 }
 
