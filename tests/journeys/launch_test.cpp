@@ -251,6 +251,7 @@ TEST_F(Launch, AnAvailableUpdateBlocksTheGameAndOpensTheStoreEvenWhenTheTableLac
   Server().SetUpdateAvailable(true);
   Tap("PolicyPopup/Confirm");
   Wait(1);
+  Shot("forced_update_es");
   EXPECT_THAT(
       TextsOf("SystemPopup"),
       ElementsAre("Actualización disponible", "Hay una versión nueva.\nActualiza para seguir jugando.", "Actualizar"));
@@ -266,6 +267,7 @@ TEST_F(Launch, ABlockedAccountIsOfferedSupportAndTheButtonsComeBackEvenWhenTheTa
   for (const char* target : {"PolicyPopup/Confirm", "GUEST", "GuestPopup/Guest"}) Tap(target);
   WaitFor("SystemPopup");
   Wait(1);
+  Shot("blocked_account");
   EXPECT_THAT(TextsOf("SystemPopup"),
               ElementsAre("This account has been blocked.\nPlease contact support.", "Support"));
   Tap("\"Support\"");
@@ -288,6 +290,7 @@ TEST_F(Launch, BeforeTheTablesTheClientsOwnBoxesReadInTheChosenLanguageAsTheTabl
   FailNext(1000);
   WaitFor("SystemPopup");
   Wait(1);
+  Shot("connection_lost_es");
   EXPECT_THAT(TextsOf("SystemPopup"),
               ElementsAre("Se ha perdido la conexión.\nComprueba tu red e inténtalo de nuevo.", "Aceptar"));
   Server().SetMaintenance("Back at noon");
@@ -298,6 +301,8 @@ TEST_F(Launch, BeforeTheTablesTheClientsOwnBoxesReadInTheChosenLanguageAsTheTabl
   WaitUntilGone("SystemPopup");
   Back();
   WaitForText("SystemPopup/Message", "¿Quieres salir del juego?");
+  Wait(1);
+  Shot("quit_es");
   EXPECT_THAT(TextsOf("SystemPopup"), ElementsAre("¿Quieres salir del juego?", "No", "Sí"));
 }
 
