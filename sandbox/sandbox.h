@@ -118,6 +118,9 @@ class Sandbox {
   void SetMaintenance(std::string message);  // Empty ends it.
   void SetBlocked(bool blocked);             // Every sign-in is refused as that of a blocked account.
   void SetUpdateAvailable(bool available);
+  // The text table that it serves from now on lacks the rows of these ids, as another server's table may.
+  // It comes before the client's start, which loads the tables.
+  void LeaveOutTexts(std::vector<std::string> ids);
 
  private:
   std::unique_ptr<struct World> m_World;

@@ -117,4 +117,9 @@ void Sandbox::SetUpdateAvailable(bool available) {
   m_World->Arranged.IsUpdateAvailable = available;
 }
 
+void Sandbox::LeaveOutTexts(std::vector<std::string> ids) {
+  const std::lock_guard lock(m_World->Mutex);
+  m_World->Arranged.LeftOutTexts.insert(ids.begin(), ids.end());
+}
+
 }  // namespace sandbox

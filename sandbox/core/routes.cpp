@@ -28,14 +28,33 @@ Reply CollectPushes(World& world, std::string_view query) {
   return {.Body = player ? world.Players.TakePushes(*player).dump() : "[]"};
 }
 
+// The tables that are served otherwise than as generated: the events moved to the sandbox's clock, and the texts
+// without the rows that a test left out.
+std::optional<std::string> ChangedTable(World& world, std::string_view name) {
+  if (name == "event.json") return world.Events.Table(world.Settings.Clock()).dump();
+  if (name == "locale.json" && !world.Arranged.LeftOutTexts.empty()) {
+    Json rows = Json::array();
+    for (const Json& row : world.Tables.Table("locale")) {
+      if (!world.Arranged.LeftOutTexts.contains(row.at("string_id").get<std::string>())) rows.push_back(row);
+    }
+    return rows.dump();
+  }
+  return std::nullopt;
+}
+
 Reply ServeContent(World& world, const std::string& path) {
-  const auto eventTable = [&] { return world.Events.Table(world.Settings.Clock()).dump(); };
-  if (path == "gamedata/event.json") return {.Body = eventTable()};
+  constexpr std::string_view kTables = "gamedata/";
   if (path == "gamedata/dbList.json") {
-    const std::string events = eventTable();
     Json versions = world.Tables.Table("dbList");
-    versions["event.json"] = {std::stoi(Digest(events).substr(0, 7), nullptr, 16), events.size()};
+    for (const char* name : {"event.json", "locale.json"}) {
+      if (const auto table = ChangedTable(world, name)) {
+        versions[name] = {std::stoi(Digest(*table).substr(0, 7), nullptr, 16), table->size()};
+      }
+    }
     return {.Body = versions.dump()};
+  }
+  if (path.starts_with(kTables)) {
+    if (auto table = ChangedTable(world, std::string_view(path).substr(kTables.size()))) return {.Body = *table};
   }
   auto file = world.Tables.File(path);
   if (!file) return kNotFound;

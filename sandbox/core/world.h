@@ -3,6 +3,7 @@
 
 #include <deque>
 #include <mutex>
+#include <set>
 
 #include "sandbox/core/schedule.h"
 #include "sandbox/core/store.h"
@@ -27,6 +28,7 @@ struct Script {
   std::string Maintenance;
   bool IsBlocked = false;
   bool IsUpdateAvailable = false;
+  std::set<std::string, std::less<>> LeftOutTexts;
 };
 
 struct World {

@@ -1,11 +1,16 @@
+#include <fstream>
+
 #include "app/services/app_manager.h"
 #include "app/services/cache_manager.h"
 #include "app/services/game_manager.h"
 #include "app/services/locale_manager.h"
+#include "app/services/own_words.h"
 #include "app/services/resources_manager.h"
 #include "app/services/settings.h"
 #include "data/asset_data_manager.h"
 #include "data/core_data.h"
+#include "engine/core/json.h"
+#include "engine/engine.h"
 #include "engine/io/files.h"
 #include "engine/io/prefs.h"
 #include "support/scripted_world.h"
@@ -31,6 +36,47 @@ TEST_F(Services, TextsFollowTheLanguageAndNeverFail) {
   LocaleManager::SetLanguage("ES");
   EXPECT_EQ(LocaleManager::Get("UI_TITLE_11000"), "Aviso");
   EXPECT_EQ(LocaleManager::Get("WON7") + LocaleManager::Get("UNKNOWN"), "");
+}
+
+TEST_F(Services, TheClientsOwnWordsStandInForRowsThatTheTableLacks) {
+  const auto expectTexts = [](const char* language, std::vector<std::string> texts) {
+    LocaleManager::SetLanguage(language);
+    EXPECT_EQ(std::vector({LocaleManager::Get("MSG_NOT_DONE"), LocaleManager::Get("UI_BT_13008"),
+                           LocaleManager::Get("TITLE_SIGN_IN", "Google"), LocaleManager::Get("UI_MSG_14032")}),
+              texts)
+        << language;
+  };
+  // Before the tables are there.
+  expectTexts("ES", {"No se ha podido hacer.\nInténtalo de nuevo más tarde.", "Aceptar", "Entrar con Google",
+                     "¿Quieres salir del juego?"});
+  // The table's words win, and a language that the table's row lacks comes from the client's own.
+  AssetDataManager::LoadJson<LocaleData>(R"([
+    {"string_id": "UI_TITLE_11000", "US": "Notice", "ES": "Aviso"},
+    {"string_id": "UI_BT_13008", "US": "Retry", "ES": "Reintentar"},
+    {"string_id": "UI_MSG_14032", "US": "Leave?", "ES": null}])");
+  expectTexts("ES", {"No se ha podido hacer.\nInténtalo de nuevo más tarde.", "Reintentar", "Entrar con Google",
+                     "¿Quieres salir del juego?"});
+  expectTexts("US", {"That could not be done.\nPlease try again later.", "Retry", "Sign in with Google", "Leave?"});
+  // A language that the client's own words lack reads in English.
+  expectTexts("FR", {"That could not be done.\nPlease try again later.", "OK", "Sign in with Google",
+                     "Do you want to quit the game?"});
+  EXPECT_TRUE(LocaleManager::Has("UI_DESC_SHOP_EMPTY"));
+  EXPECT_FALSE(LocaleManager::Has("UNKNOWN"));
+}
+
+TEST_F(Services, TheClientsOwnWordsAreThoseOfTheShippedTextTable) {
+  std::ifstream file(Engine::BuiltAssets() / "server" / "gamedata" / "locale.json");
+  ASSERT_TRUE(file) << "no shipped text table";
+  std::map<std::string, Json> rows;
+  for (const Json& row : Json::parse(file)) rows[row.at("string_id")] = row;
+  for (const auto table : {OwnWords::ClientTexts(), OwnWords::BoxTexts()}) {
+    for (const OwnWords::Words& words : table) {
+      const std::string id(words.Id);
+      ASSERT_TRUE(rows.contains(id)) << id;
+      EXPECT_EQ(rows[id].value("US", ""), words.English) << id;
+      EXPECT_EQ(rows[id].value("ES", ""), words.Spanish) << id;
+    }
+  }
 }
 
 TEST_F(Services, ShortNumbersRoundDown) {

@@ -1,5 +1,6 @@
 #include "account/model/facebook_manager.h"
 #include "app/services/game_manager.h"
+#include "app/services/locale_manager.h"
 #include "app/services/scene_manager.h"
 #include "data/asset_data_manager.h"
 #include "data/card_data.h"
@@ -300,19 +301,32 @@ INSTANTIATE_TEST_SUITE_P(Launch, WithoutAPlanetTable,
                          testing::Combine(testing::Values("planet", "planet_parts"), WithoutTable::Faults()),
                          WithoutTable::Name);
 
-TEST_F(Launch, AnAvailableUpdateBlocksTheGameAndOpensTheStore) {
+TEST_F(Launch, AnAvailableUpdateBlocksTheGameAndOpensTheStoreEvenWhenTheTableLacksItsTexts) {
+  Server().LeaveOutTexts({"UI_TITLE_11102", "UI_MSG_14006", "UI_BT_13010"});
+  LocaleManager::SetLanguage("ES");
   Server().SetUpdateAvailable(true);
   Tap("PolicyPopup/Confirm");
   Wait(1);
+  Shot("forced_update_es");
+  EXPECT_THAT(
+      TextsOf("SystemPopup"),
+      ElementsAre("Actualización disponible", "Hay una versión nueva.\nActualiza para seguir jugando.", "Actualizar"));
   EXPECT_THAT(Sight::Buttons(), ElementsAre("SystemPopup/Buttons/Confirm"));
   Tap("SystemPopup/Confirm");
   EXPECT_THAT(Drive().TakeOpenedUrls(), ElementsAre("https://store.example/apps/details?id=reel-orbit"));
   EXPECT_TRUE(System::IsQuitting());
 }
 
-TEST_F(Launch, ABlockedAccountIsOfferedSupportAndTheButtonsComeBack) {
+TEST_F(Launch, ABlockedAccountIsOfferedSupportAndTheButtonsComeBackEvenWhenTheTableLacksTheBoxsTexts) {
+  Server().LeaveOutTexts({"UI_MSG_14005", "UI_BT_13009"});
   Server().SetBlocked(true);
-  for (const char* target : {"PolicyPopup/Confirm", "GUEST", "GuestPopup/Guest", "\"Support\""}) Tap(target);
+  for (const char* target : {"PolicyPopup/Confirm", "GUEST", "GuestPopup/Guest"}) Tap(target);
+  WaitFor("SystemPopup");
+  Wait(1);
+  Shot("blocked_account");
+  EXPECT_THAT(TextsOf("SystemPopup"),
+              ElementsAre("This account has been blocked.\nPlease contact support.", "Support"));
+  Tap("\"Support\"");
   Wait(1);
   EXPECT_THAT(Drive().TakeOpenedUrls(), ElementsAre("mailto:support@reel-orbit.example"));
   EXPECT_TRUE(CanTap("GUEST"));
@@ -324,6 +338,28 @@ TEST_F(Launch, MaintenanceShowsItsNoticeAndNothingElse) {
   EXPECT_THAT(TextsOf("SystemPopup"), testing::UnorderedElementsAre("SERVER MAINTENANCE", "Back at noon", "OK"));
   Tap("SystemPopup/Confirm");
   EXPECT_TRUE(System::IsQuitting());
+}
+
+TEST_F(Launch, BeforeTheTablesTheClientsOwnBoxesReadInTheChosenLanguageAsTheTableHasThem) {
+  Drive();
+  LocaleManager::SetLanguage("ES");
+  FailNext(1000);
+  WaitFor("SystemPopup");
+  Wait(1);
+  Shot("connection_lost_es");
+  EXPECT_THAT(TextsOf("SystemPopup"),
+              ElementsAre("Se ha perdido la conexión.\nComprueba tu red e inténtalo de nuevo.", "Aceptar"));
+  Server().SetMaintenance("Back at noon");
+  Tap("SystemPopup/Confirm");
+  WaitForText("SystemPopup/Message", "Back at noon");
+  // The notice goes, and the back key asks the question of the title, whose tables never came.
+  Back();
+  WaitUntilGone("SystemPopup");
+  Back();
+  WaitForText("SystemPopup/Message", "¿Quieres salir del juego?");
+  Wait(1);
+  Shot("quit_es");
+  EXPECT_THAT(TextsOf("SystemPopup"), ElementsAre("¿Quieres salir del juego?", "No", "Sí"));
 }
 
 TEST_F(Launch, AMaintenanceNoticeThatWentWithItsSceneComesBack) {

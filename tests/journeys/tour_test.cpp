@@ -6,6 +6,7 @@
 #include "cheat/view/cheat.h"
 #include "planet/model/special_planet_manager.h"
 #include "support/never_stuck.h"
+#include "ui/widgets/expand_button.h"
 
 namespace orbit {
 
@@ -17,6 +18,16 @@ using Exchange = SandboxTransport::Exchange;
 
 constexpr Fault kFaults[] = {Fault::NoConnection, Fault::Timeout,     Fault::ServerError, Fault::NotJson,
                              Fault::ErrorReply,   Fault::EmptyResult, Fault::ReplyLost};
+
+// The buttons that a tap would reach and whose label says nothing.
+std::vector<std::string> BlankButtons() {
+  std::vector<std::string> blank;
+  for (const Sight::Spot& spot : Sight::Spots()) {
+    const auto* button = spot.Pressed->Get<ExpandButton>();
+    if (button && button->Text().empty()) blank.push_back(Sight::PathOf(*spot.Pressed));
+  }
+  return blank;
+}
 
 // Leaves the errand, whose later steps count on the request that has just failed.
 struct Interrupted {};
@@ -33,6 +44,7 @@ class Touring : public NeverStuck, public testing::WithParamInterface<Errand> {
     TakeSteps(Drive(), GetParam(), [&](int step) {
       Shot(fmt::format("{}_{}_{:02}", language, GetParam().Name, step));
       EXPECT_LE(Drive().GetEngine().BuildDrawList().DrawCalls, 40) << "after " << GetParam().Steps[step];
+      EXPECT_THAT(BlankButtons(), testing::IsEmpty()) << "after " << GetParam().Steps[step];
       return true;
     });
     Wait(5);
@@ -70,6 +82,12 @@ TEST_P(Touring, NoTextIsMissingOrCutOffInEitherLanguage) {
     EarlierRun([&] { Look(language); });
     ForgetEarlierRuns();
   }
+}
+
+// As against a server whose text table holds none of the texts that only this client asks for.
+TEST_P(Touring, NoTextIsMissingWhenTheTableLacksTheClientsOwnTexts) {
+  LeaveOutTheClientsTexts();
+  Look("ES");
 }
 
 TEST_P(Touring, NoFailedRequestGetsTheGameStuck) {

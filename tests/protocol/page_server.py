@@ -11,6 +11,7 @@ import json
 import sys
 import time
 import uuid
+import zlib
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 from pathlib import Path
 
@@ -24,6 +25,16 @@ RESULTS = itertools.cycle([
     ([6, 6, 6], "spin", {"type": 0, "id": "", "count": 5}),
     ([1, 2, 3], "", None),
 ])
+
+# The page lets a server's text table leave out the texts whose words the client carries itself.
+CLIENT_TEXTS = {"MSG_NOT_DONE", "TITLE_LOADING", "TITLE_SIGN_IN", "UI_BT_MINION_SELECT", "UI_BT_MINION_FEED",
+                "UI_BT_MINION_USE", "UI_DESC_MINION_MEAL", "UI_DESC_MINION_SNACK", "UI_DESC_MINION_POTION",
+                "UI_DESC_MORE_PLANETS", "UI_DESC_NO_SPIN_GIFTS", "UI_DESC_NO_SPIN_TAKERS", "UI_DESC_CARD_GIFTS",
+                "UI_DESC_NO_CARD_GIFTS", "UI_DESC_SHOP_EMPTY", "UI_IMG_CARD_NEW"}
+TEXTS = json.dumps([row for row in json.loads((CONTENT / "gamedata" / "locale.json").read_text())
+                    if row["string_id"] not in CLIENT_TEXTS], ensure_ascii=False).encode()
+TABLES = json.loads((CONTENT / "gamedata" / "dbList.json").read_text())
+TABLES["locale.json"] = [zlib.crc32(TEXTS) >> 1, len(TEXTS)]
 
 players, tokens, sessions = {}, {}, {}
 
@@ -94,6 +105,10 @@ class Handler(BaseHTTPRequestHandler):
         path = self.path.split("?")[0]
         file = CONTENT / path.removeprefix("/cdn/")
         # No remote assets: their catalogue is left out.
+        if path == "/cdn/gamedata/locale.json":
+            return self.reply(200, TEXTS)
+        if path == "/cdn/gamedata/dbList.json":
+            return self.reply(200, json.dumps(TABLES).encode())
         found = path.startswith("/cdn/gamedata/") and ".." not in path and file.is_file()
         with LOG.open("a") as log:
             log.write(f"GET {path} {200 if found else 404}\n")

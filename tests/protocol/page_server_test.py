@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The game played against a server written from docs/protocol.md (page_server.py), which sends none of what the page
-lets a server leave out and has no remote assets or push messages: the player signs in as a guest and each spin plays
-as the server meant it, with no failure and no error logged, and push messages are asked for once.
+lets a server leave out, the client's own texts among them, and has no remote assets or push messages: the player signs
+in as a guest and each spin plays as the server meant it, with no failure and no error logged, and push messages are
+asked for once.
 
     page_server_test.py DRIVE CONTENT_FOLDER
 """

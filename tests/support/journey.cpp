@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include "app/services/own_words.h"
 #include "engine/core/log.h"
 
 namespace orbit {
@@ -79,6 +80,12 @@ Driver& Journey::Drive() {
 
 void Journey::EnableEvents(std::initializer_list<sandbox::EventKind> kinds) {
   for (const sandbox::EventKind kind : kinds) Server().SetEventEnabled(kind, true);
+}
+
+void Journey::LeaveOutTheClientsTexts() {
+  std::vector<std::string> ids;
+  for (const OwnWords::Words& words : OwnWords::ClientTexts()) ids.emplace_back(words.Id);
+  Server().LeaveOutTexts(std::move(ids));
 }
 
 void Journey::EarlierRun(const std::function<void()>& run) {

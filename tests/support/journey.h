@@ -23,6 +23,8 @@ class Journey : public testing::Test {
   // Simulated players leave the player alone, and no event runs that the journey does not switch on.
   sandbox::Sandbox& Server() { return Drive().Server(); }
   void EnableEvents(std::initializer_list<sandbox::EventKind> kinds);
+  // The text table holds none of the texts that only this client asks for, as a server's of its own may not.
+  void LeaveOutTheClientsTexts();
   int Player() { return Server().LatestPlayer(); }
   nlohmann::json ServerState() { return Server().State(Player()); }
 

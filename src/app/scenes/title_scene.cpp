@@ -99,7 +99,7 @@ Task<> TitleScene::ForceUpdate() {
 
 Task<> TitleScene::LoadProducts() {
   m_Loading->SetActive(true);
-  m_Loading->SetText(LocaleManager::GetOr("TITLE_LOADING", "Loading..."));
+  m_Loading->SetText(LocaleManager::Get("TITLE_LOADING"));
   std::vector<std::string> ids = ProductManager::Instance().GetProducts();
   std::ranges::move(EventManager::Instance().GetProducts(), std::back_inserter(ids));
   // The game is playable without the store, so it does not wait for ever.
@@ -137,8 +137,7 @@ void TitleScene::ShowPlatforms() {
   m_Platforms[APPLE]->SetActive(Settings::Current().Platform == DevicePlatform::iphone);
   for (const PlatformType platform : {GOOGLE, APPLE}) {
     const std::string name = PlatformTypeExtensions::Name(platform);
-    m_Platforms[platform]->SetText(LocaleManager::Has("TITLE_SIGN_IN") ? LocaleManager::Get("TITLE_SIGN_IN", name)
-                                                                       : name);
+    m_Platforms[platform]->SetText(LocaleManager::Get("TITLE_SIGN_IN", name));
   }
   m_Platforms[FACEBOOK]->SetActive(true);
   m_Platforms[FACEBOOK]->SetText(LocaleManager::Get("UI_BT_13000"));

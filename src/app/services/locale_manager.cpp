@@ -1,5 +1,7 @@
 #include "app/services/locale_manager.h"
 
+#include "app/services/own_words.h"
+
 #include "data/asset_data_manager.h"
 #include "data/core_data.h"
 #include "engine/io/prefs.h"
@@ -17,6 +19,12 @@ template <class T>
 std::string InLanguage(std::string_view id) {
   const Row<T> row = AssetDataManager::GetData<T>(id);
   return row ? Find(row->LocaleMap, Language()) : "";
+}
+
+// The server's words win; the client's own stand in for a row or a language that the table lacks.
+std::string TextOf(std::string_view id) {
+  std::string text = InLanguage<LocaleData>(id);
+  return text.empty() ? std::string(OwnWords::Find(id, Language())) : text;
 }
 
 std::string WithLineBreaks(std::string text) {
@@ -41,10 +49,12 @@ std::vector<std::string> Keys() {
   return codes;
 }
 
-bool Has(std::string_view id) { return AssetDataManager::HasData<LocaleData>(id); }
+bool Has(std::string_view id) {
+  return AssetDataManager::HasData<LocaleData>(id) || !OwnWords::Find(id, Language()).empty();
+}
 
 std::string GetFormatted(std::string_view id, std::span<const FormatArgument> arguments) {
-  const std::string text = InLanguage<LocaleData>(id);
+  const std::string text = TextOf(id);
   if (text.empty() && !id.empty()) g_OnMissing.Emit(id);
   try {
     return WithLineBreaks(arguments.empty() ? text : Format(text, arguments));

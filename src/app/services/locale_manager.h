@@ -18,6 +18,8 @@ void SetLanguage(const std::string& code);
 // The codes of the languages on offer.
 std::vector<std::string> Keys();
 
+// Where the server's text table lacks an id, or is not loaded yet, the client's own words stand in for the texts that
+// only it asks for and for those of the boxes that must never be empty.
 bool Has(std::string_view id);
 std::string GetFormatted(std::string_view id, std::span<const FormatArgument> arguments);
 
@@ -36,9 +38,6 @@ template <class... Args>
 std::string GetWithPrefix(std::string_view prefix, int id, const Args&... arguments) {
   return GetWithPrefix(prefix, std::to_string(id), arguments...);
 }
-
-// For a text that may be needed before the table is there, or that a server's table may lack.
-inline std::string GetOr(std::string_view id, std::string english) { return Has(id) ? Get(id) : english; }
 
 // Tells of each id that was asked for and has no text. A player only sees a gap; a test should see a failure.
 const Signal<std::string_view>& OnMissing();

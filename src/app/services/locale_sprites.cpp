@@ -3,6 +3,7 @@
 
 #include "app/services/asset_address_manager.h"
 #include "app/services/locale_manager.h"
+#include "app/services/own_words.h"
 #include "data/asset_data_manager.h"
 #include "data/core_data.h"
 #include "foundation/collections.h"
@@ -16,15 +17,31 @@ std::map<std::string, Sprite>& SpriteMap() {
   return sprites;
 }
 
-bool NamesPicture(const LocaleData& row) { return row.Id.find("IMG") != std::string::npos; }
+bool NamesPicture(std::string_view id) { return id.find("IMG") != std::string::npos; }
+
+// By id, the name of each picture in the present language: the table's rows first, then those that only the client's
+// own words name. Rows without a text for the language are skipped.
+std::vector<std::pair<std::string, std::string>> PictureNames() {
+  std::vector<std::pair<std::string, std::string>> names;
+  for (const Row<LocaleData>& row :
+       AssetDataManager::GetDatas<LocaleData>([](const LocaleData& row) { return NamesPicture(row.Id); })) {
+    names.emplace_back(row->Id, Find(row->LocaleMap, Language()));
+  }
+  for (const OwnWords::Words& words : OwnWords::ClientTexts()) {
+    if (NamesPicture(words.Id) && !AssetDataManager::HasData<LocaleData>(words.Id)) {
+      names.emplace_back(words.Id, OwnWords::Find(words.Id, Language()));
+    }
+  }
+  std::erase_if(names, [](const auto& entry) { return entry.second.empty(); });
+  return names;
+}
 
 }  // namespace
 
 Task<> Preload() {
   SpriteMap().clear();
-  for (const Row<LocaleData>& row : AssetDataManager::GetDatas<LocaleData>(NamesPicture)) {
-    const std::string name = Find(row->LocaleMap, Language());
-    if (!name.empty()) SpriteMap()[row->Id] = co_await AssetAddressManager::LoadAssetAsync<Sprite>("locale", name);
+  for (const auto& [id, name] : PictureNames()) {
+    SpriteMap()[id] = co_await AssetAddressManager::LoadAssetAsync<Sprite>("locale", name);
   }
 }
 

@@ -36,31 +36,25 @@ Task<bool> SystemPopup::Tell(std::string message) {
 }
 
 Task<> SystemPopup::ShowExit() {
-  const bool confirmed =
-      co_await Show({.Message = LocaleManager::GetOr("UI_MSG_14032", "Do you want to leave the game?"),
-                     .Confirm = LocaleManager::GetOr("UI_BT_13048", "Yes"),
-                     .Cancel = LocaleManager::GetOr("UI_BT_13049", "No"),
-                     .CanClose = false,
-                     .HoldsOthersBack = true});
+  const bool confirmed = co_await Show({.Message = LocaleManager::Get("UI_MSG_14032"),
+                                        .Confirm = LocaleManager::Get("UI_BT_13048"),
+                                        .Cancel = LocaleManager::Get("UI_BT_13049"),
+                                        .CanClose = false,
+                                        .HoldsOthersBack = true});
   if (confirmed) System::Quit();
 }
 
 Task<bool> SystemPopup::OpenConnectionLostPopup(Callback<> callback) {
   static std::optional<Task<bool>> box;
   const bool isConfirmed = co_await Shared(
-      box,
-      {.Message = LocaleManager::GetOr("UI_MSG_14004", "The connection was lost. Check your network and try again."),
-       .Confirm = LocaleManager::GetOr("UI_BT_13008", "Try again")});
+      box, {.Message = LocaleManager::Get("UI_MSG_14004"), .Confirm = LocaleManager::Get("UI_BT_13008")});
   callback();
   co_return isConfirmed;
 }
 
 Task<> SystemPopup::OpenRefusedPopup() {
   static std::optional<Task<bool>> box;
-  // A server's own text table may lack our id, and the tables may not be there yet.
-  co_await Shared(box,
-                  {.Message = LocaleManager::GetOr("MSG_NOT_DONE", "That could not be done.\nPlease try again later."),
-                   .Confirm = LocaleManager::GetOr("UI_BT_13007", "OK")});
+  co_await Shared(box, {.Message = LocaleManager::Get("MSG_NOT_DONE"), .Confirm = LocaleManager::Get("UI_BT_13007")});
 }
 
 void SystemPopup::OnAwake() {
