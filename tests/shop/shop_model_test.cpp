@@ -131,6 +131,25 @@ TEST_F(ShopModel, AnUnansweredReceiptGoesAheadOfTheNextCommandAndItsGoodsArriveO
   EXPECT_THAT(m_Outside.Store.Unfinished(), IsEmpty());
 }
 
+TEST_F(ShopModel, AnUnansweredReceiptGoesAheadOfTheNextPurchase) {
+  Open();
+  const StorePurchase first = Finish(m_Shop.Pay("spins.199"));
+  EXPECT_THROW(Finish(m_Shop.Deliver(first)), TransportException);
+  const StorePurchase second = Finish(m_Shop.Pay("spins.199"));
+  TakeRequests();
+
+  for (int count : {5, 6}) {
+    Result(fmt::format(R"({{"reward": [{{"count": {}}}]}})", count));
+    Result(R"({"shop": {}})");
+  }
+  EXPECT_THAT(Amounts(Finish(m_Shop.Deliver(second))), ElementsAre(6));
+  EXPECT_THAT(Amounts(Finish(m_Shop.Delivered(first))), ElementsAre(5));
+  const std::string sentFirst = R"(1903 {"receipt":)" + Json(first.Receipt).dump() + "}";
+  const std::string sentSecond = R"(1903 {"receipt":)" + Json(second.Receipt).dump() + "}";
+  EXPECT_THAT(TakeRequests(), ElementsAre(sentFirst, "1901 null", sentSecond, "1901 null"));
+  EXPECT_THAT(m_Outside.Store.Unfinished(), IsEmpty());
+}
+
 struct AdvertModel : ModelTest {
   Standins& m_Outside = Standins::Install();
   AdvertManager& m_Adverts = AdvertManager::Instance();

@@ -132,24 +132,27 @@ Task<RewardList> ProductManager::Buy(std::string productId) {
 
 Task<RewardList> ProductManager::Deliver(StorePurchase purchase) {
   const std::string id = purchase.TransactionId;
-  if (const auto delivered = m_Delivered.find(id); delivered != m_Delivered.end()) {
-    Promise<RewardList> again;
-    again.Resolve(delivered->second);
-    return again.GetTask();
-  }
-  if (const auto underWay = m_Delivering.find(id); underWay != m_Delivering.end()) return underWay->second;
+  if (m_Delivered.contains(id)) return Delivered(purchase);
+  if (const auto underWay = m_Delivering.find(id); underWay != m_Delivering.end()) return underWay->second.value();
   Task<RewardList> attempt = PurchaseComplete(std::move(purchase));
-  if (!attempt.IsEnded()) m_Delivering.emplace(id, attempt);
+  if (const auto underWay = m_Delivering.find(id); underWay != m_Delivering.end()) underWay->second = attempt;
   return attempt;
 }
 
 Task<RewardList> ProductManager::Delivered(const StorePurchase& purchase) const {
-  const auto pending = m_Pending.find(purchase.TransactionId);
-  return pending != m_Pending.end() ? pending->second.Arrival.GetTask() : Promise<RewardList>().GetTask();
+  Promise<RewardList> arrival;
+  if (const auto pending = m_Pending.find(purchase.TransactionId); pending != m_Pending.end()) {
+    arrival = pending->second.Arrival;
+  } else if (const auto delivered = m_Delivered.find(purchase.TransactionId); delivered != m_Delivered.end()) {
+    arrival.Resolve(delivered->second);
+  }
+  return arrival.GetTask();
 }
 
 Task<RewardList> ProductManager::PurchaseComplete(StorePurchase purchase) {
   const std::string id = purchase.TransactionId;
+  // Under way from here on, though its task is known only once this first waits.
+  m_Delivering[id];
   std::vector<RewardEntity> goods;
   try {
     goods = co_await ShopCommand::Purchase(ShopCommand::Receipt{purchase.Receipt});
@@ -206,11 +209,14 @@ Task<> ProductManager::ReportOnceDelivered(StorePurchase purchase) {
 }
 
 Task<> ProductManager::DeliverPending(int method) {
-  // The sign-in delivers the store's unfinished purchases itself, and a purchase's own commands must not wait for it.
-  constexpr int kOwnCommands[] = {1000, 1001, 1901, 1903};
-  if (m_Pending.empty() || std::ranges::find(kOwnCommands, method) != std::end(kOwnCommands)) co_return;
+  // The sign-in delivers the store's unfinished purchases itself, and a 1901 follows a receipt that has arrived.
+  constexpr int kLeftAlone[] = {1000, 1001, 1901};
+  if (m_Pending.empty() || std::ranges::find(kLeftAlone, method) != std::end(kLeftAlone)) co_return;
   std::vector<StorePurchase> purchases;
-  for (const auto& [id, pending] : m_Pending) purchases.push_back(pending.Purchase);
+  for (const auto& [id, pending] : m_Pending) {
+    // A receipt's own request must not wait for itself, nor for one that may be waiting for it.
+    if (method != 1903 || !m_Delivering.contains(id)) purchases.push_back(pending.Purchase);
+  }
   for (StorePurchase& purchase : purchases) co_await TryToDeliver(std::move(purchase));
 }
 

@@ -56,7 +56,8 @@ class ProductManager : public Singleton<ProductManager> {
   // CompletePendingPurchases at the next sign-in.
   Task<RewardList> Deliver(StorePurchase purchase);
   bool IsPending(const std::string& transactionId) const { return m_Pending.contains(transactionId); }
-  // Ends with the goods when a pending receipt arrives; cancelled when it is no longer pending without having arrived.
+  // Ends with the goods once the receipt has arrived; cancelled when it is neither pending nor arrived, or stops being
+  // pending without arriving.
   Task<RewardList> Delivered(const StorePurchase& purchase) const;
   // Tells the attribution service and the offer wall of a purchase.
   void Report(const std::string& productId, const std::string& attributionKey) const;
@@ -91,7 +92,7 @@ class ProductManager : public Singleton<ProductManager> {
 
   // By transaction id.
   std::map<std::string, PendingReceipt> m_Pending;
-  std::map<std::string, Task<RewardList>> m_Delivering;
+  std::map<std::string, std::optional<Task<RewardList>>> m_Delivering;
   std::map<std::string, RewardList> m_Delivered;
   Scope m_Catalogue{*this};
 };
