@@ -108,6 +108,8 @@ TEST_F(Shop, AReceiptWhoseReplyWasLostIsSentAgainWhenThePlayerAsksAndCreditedOnc
 
   Tap("SystemPopup/Confirm");
   WaitForText("SystemPopup/Message", "Thank you for your purchase!");
+  Wait(0.5);
+  Shot("shop_receipt_sent_again");
   EXPECT_EQ(ServerSpins(), 80);
   EXPECT_EQ(TextOf("ShopPanel/UISpin"), "80");
   const std::vector<Json> receipts = Sent(1903);
@@ -139,6 +141,8 @@ TEST_F(Shop, AReceiptThatThePlayerDidNotSendAgainGoesAheadOfTheNextCommand) {
   Tap("SpinButton");
   WaitForText("SystemPopup/Message", "Thank you for your purchase!");
   WaitForText("SpinGauge/Label", "79/50");
+  Wait(0.5);
+  Shot("shop_receipt_before_spin");
   EXPECT_EQ(ServerSpins(), 79);
   std::vector<int> methods;
   for (const auto& exchange : Drive().Network().History()) methods.push_back(exchange.Method);
