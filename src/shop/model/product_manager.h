@@ -84,13 +84,13 @@ class ProductManager : public Singleton<ProductManager> {
   // The network's prelude: the pending receipts go first.
   Task<> DeliverPending(int method);
 
-  std::map<ProductViewType, ProductList> m_Map;
   struct PendingReceipt {
     StorePurchase Purchase;
     Promise<RewardList> Arrival;
   };
 
-  // By transaction id.
+  std::map<ProductViewType, ProductList> m_Map;
+  // The receipts, by transaction id, that the server was not heard about, that are on their way, and that arrived.
   std::map<std::string, PendingReceipt> m_Pending;
   std::map<std::string, std::optional<Task<RewardList>>> m_Delivering;
   std::map<std::string, RewardList> m_Delivered;
