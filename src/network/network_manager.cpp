@@ -12,6 +12,13 @@ Task<Json> NetworkManager::Request(int method, Json body, Handler mirror) {
 }
 
 Task<Json> NetworkManager::Request(std::string url, int method, Json body, Handler mirror) {
+  if (m_Prelude) {
+    try {
+      co_await m_Prelude(method);
+    } catch (const std::exception& failure) {
+      Log::Error(failure.what());
+    }
+  }
   const Protocol::Request envelope{GenerateKey(8), method, std::move(body), m_Session};
   const HttpResponse answer = co_await Http::Send({.Method = "POST",
                                                    .Url = std::move(url),

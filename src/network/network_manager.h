@@ -29,6 +29,12 @@ class NetworkManager : public Singleton<NetworkManager> {
   // Listens, for the rest of the run, to one key of the replies' "extra" object.
   void AddEvent(const std::string& key, Handler handler);
 
+  // Work that must reach the server ahead of the next command, such as a payment whose reply was lost. It is awaited
+  // before each command is sent and given the command's number, so that it can let its own commands through. What
+  // it throws is logged and holds nothing back.
+  using Prelude = std::function<Task<>(int method)>;
+  void SetPrelude(Prelude prelude) { m_Prelude = std::move(prelude); }
+
   orbit::ServerType ServerType() const { return m_ServerType; }
   void SetServerType(orbit::ServerType type) { m_ServerType = type; }
   const std::string& Url() const { return m_Url; }
@@ -45,6 +51,7 @@ class NetworkManager : public Singleton<NetworkManager> {
   void Invoke(const OrderedMap<Json>& extra);
 
   std::map<std::string, std::vector<Handler>> m_EventMap;
+  Prelude m_Prelude;
   orbit::ServerType m_ServerType = ServerType::DEV;
   std::string m_Url;
   std::optional<std::string> m_Session;

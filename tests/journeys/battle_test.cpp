@@ -343,5 +343,56 @@ TEST_F(Battle, TheBackKeyClosesEitherPanelAtAnyMomentAndFreesTheMachine) {
   ExpectTheMachineIsFree();
 }
 
+// Another player may stand on a planet that this version's tables lack: planet 3 without its parts, or planet 99
+// beyond the planet table. Only the player's own planet needs its parts.
+class UnknownPlanets : public Battle, public WithParamInterface<int> {
+ protected:
+  void SetUp() override {
+    Drive().Network().RewritesContent = [](const SandboxTransport::Exchange& exchange, Json& file) {
+      if (exchange.Url.find("gamedata/planet_parts.json") == std::string::npos) return;
+      Json kept = Json::array();
+      for (const Json& row : file) {
+        if (row.at("id") != 3) kept.push_back(row);
+      }
+      file = std::move(kept);
+    };
+    Drive().Network().Rewrites = [level = GetParam()](const SandboxTransport::Exchange& exchange, Json& reply) {
+      if (!reply.contains("result") || !reply["result"].is_object()) return;
+      Json& result = reply["result"];
+      if (result.contains("raidTarget")) result["raidTarget"]["user"]["level"] = level;
+      if (exchange.Method == 1702 || exchange.Method == 1104) result["user"]["level"] = level;
+    };
+  }
+};
+
+TEST_P(UnknownPlanets, AnotherPlayersShowNoPartToHitAndStopNothing) {
+  Enter({.Level = 2});
+  Server().NextRaid({Hole::SmallCoins, Hole::Nothing, Hole::Nothing});
+  Win("raid", "RaidPanel");
+  for (int spot = 0; spot < 3; ++spot) Dig(spot);
+  Tap("RaidResult/Confirm");
+  WaitUntilGone("RaidPanel");
+
+  Server().NextAttack(false);
+  Win("attack", "AttackPanel");
+  Wait(0.5);
+  Shot(fmt::format("attack_unknown_planet_{}", GetParam()));
+  for (int part = 1; part <= 5; ++part) EXPECT_FALSE(Sees(fmt::format("AttackPanel/Regions/{}", part))) << part;
+  EXPECT_FALSE(Sees("SystemPopup"));
+  Back();
+  ExpectTheMachineIsFree();
+
+  OpenFromMenu("LeaderboardMenuItem");
+  Tap("TabView/1");
+  Tap("Scroller/1");
+  WaitFor("UserPlanetPanel");
+  Wait(0.5);
+  Shot(fmt::format("visit_unknown_planet_{}", GetParam()));
+  EXPECT_FALSE(Sees("SystemPopup"));
+  EXPECT_EQ(Sees("UserPlanetPanel/PlanetName"), GetParam() == 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Battle, UnknownPlanets, testing::Values(3, 99));
+
 }  // namespace
 }  // namespace orbit

@@ -97,6 +97,61 @@ TEST_F(Shop, APaymentThatWasNeverDeliveredArrivesAtTheNextStart) {
   WaitForText("ShopPanel/UISpin", "80");
 }
 
+TEST_F(Shop, AReceiptWhoseReplyWasLostIsSentAgainWhenThePlayerAsksAndCreditedOnce) {
+  Enter({.Spins = 50});
+  OpenFromMenu("ShopMenuItem");
+  FailNext(1903, Fault::ReplyLost);
+  Pay("ConsumableShopCellView/ProductViews/0");
+  WaitForText("SystemPopup/Message", "The connection was lost.\nPlease check your network and try again.");
+  EXPECT_EQ(ServerSpins(), 80);
+  EXPECT_EQ(TextOf("ShopPanel/UISpin"), "50");
+
+  Tap("SystemPopup/Confirm");
+  WaitForText("SystemPopup/Message", "Thank you for your purchase!");
+  Wait(0.5);
+  Shot("shop_receipt_sent_again");
+  EXPECT_EQ(ServerSpins(), 80);
+  EXPECT_EQ(TextOf("ShopPanel/UISpin"), "80");
+  const std::vector<Json> receipts = Sent(1903);
+  ASSERT_THAT(receipts, SizeIs(2));
+  EXPECT_EQ(receipts[0], receipts[1]);
+  Tap("SystemPopup/Confirm");
+  EXPECT_THAT(Standins::Get().OfferWall.Purchases, ElementsAre(Key("orbit.spins_1.199")));
+  EXPECT_THAT(Standins::Get().Store.Unfinished(), IsEmpty());
+
+  Tap("ShopPanel/Close");
+  Server().NextSpin("none");
+  Tap("SpinButton");
+  WaitForIdle();
+  EXPECT_THAT(Sent(1903), SizeIs(2));
+  EXPECT_EQ(ServerSpins(), 79);
+}
+
+TEST_F(Shop, AReceiptThatThePlayerDidNotSendAgainGoesAheadOfTheNextCommand) {
+  Enter({.Spins = 50});
+  OpenFromMenu("ShopMenuItem");
+  FailNext(1903, Fault::Timeout);
+  Pay("ConsumableShopCellView/ProductViews/0");
+  Tap("SystemPopup/Close");
+  Tap("ShopPanel/Close");
+  EXPECT_EQ(ServerSpins(), 50);
+
+  Drive().Network().ClearHistory();
+  Server().NextSpin("none");
+  Tap("SpinButton");
+  WaitForText("SystemPopup/Message", "Thank you for your purchase!");
+  WaitForText("SpinGauge/Label", "79/50");
+  Wait(0.5);
+  Shot("shop_receipt_before_spin");
+  EXPECT_EQ(ServerSpins(), 79);
+  std::vector<int> methods;
+  for (const auto& exchange : Drive().Network().History()) methods.push_back(exchange.Method);
+  EXPECT_THAT(methods, ElementsAre(1903, 1901, 9001));
+  Tap("SystemPopup/Confirm");
+  EXPECT_THAT(Standins::Get().OfferWall.Purchases, ElementsAre(Key("orbit.spins_1.199")));
+  EXPECT_THAT(Standins::Get().Store.Unfinished(), IsEmpty());
+}
+
 TEST_F(Shop, WithoutAStoreOnlyWhatCoinsBuyIsOnSale) {
   Drive();
   Standins::Get().Store.IsFailing = true;

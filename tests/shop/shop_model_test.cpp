@@ -104,6 +104,52 @@ TEST_F(ShopModel, APaidPurchaseIsKeptUntilTheServerHasDeliveredIt) {
   EXPECT_THAT(m_Outside.OfferWall.Purchases, SizeIs(1));
 }
 
+TEST_F(ShopModel, AnUnansweredReceiptGoesAheadOfTheNextCommandAndItsGoodsArriveOnce) {
+  Open();
+  const StorePurchase purchase = Finish(m_Shop.Pay("spins.199"));
+  EXPECT_THROW(Finish(m_Shop.Deliver(purchase)), TransportException);
+  EXPECT_TRUE(m_Shop.IsPending(purchase.TransactionId));
+  const Task<RewardList> arrival = m_Shop.Delivered(purchase);
+  TakeRequests();
+
+  Result(R"({"user": {"level": 1, "spin": 60}, "reward": [{"count": 5}]})");
+  Result(R"({"shop": {}})");
+  Result(R"({})");
+  const Task<Json> command = NetworkManager::Instance().Request(9001);
+  const Task<RewardList> retry = m_Shop.Deliver(purchase);
+  Finish(command);
+  EXPECT_THAT(TakeRequests(), ElementsAre(StartsWith("1903 "), "1901 null", "9001 null"));
+  EXPECT_THAT(Amounts(Finish(retry)), ElementsAre(5));
+  EXPECT_THAT(Amounts(Finish(arrival)), ElementsAre(5));
+  EXPECT_EQ(User().Spin(), 60);
+
+  EXPECT_THAT(Amounts(Finish(m_Shop.Deliver(purchase))), ElementsAre(5));
+  Result(R"({})");
+  Finish(NetworkManager::Instance().Request(9001));
+  EXPECT_THAT(TakeRequests(), ElementsAre("9001 null"));
+  EXPECT_FALSE(m_Shop.IsPending(purchase.TransactionId));
+  EXPECT_THAT(m_Outside.Store.Unfinished(), IsEmpty());
+}
+
+TEST_F(ShopModel, AnUnansweredReceiptGoesAheadOfTheNextPurchase) {
+  Open();
+  const StorePurchase first = Finish(m_Shop.Pay("spins.199"));
+  EXPECT_THROW(Finish(m_Shop.Deliver(first)), TransportException);
+  const StorePurchase second = Finish(m_Shop.Pay("spins.199"));
+  TakeRequests();
+
+  for (int count : {5, 6}) {
+    Result(fmt::format(R"({{"reward": [{{"count": {}}}]}})", count));
+    Result(R"({"shop": {}})");
+  }
+  EXPECT_THAT(Amounts(Finish(m_Shop.Deliver(second))), ElementsAre(6));
+  EXPECT_THAT(Amounts(Finish(m_Shop.Delivered(first))), ElementsAre(5));
+  const std::string sentFirst = R"(1903 {"receipt":)" + Json(first.Receipt).dump() + "}";
+  const std::string sentSecond = R"(1903 {"receipt":)" + Json(second.Receipt).dump() + "}";
+  EXPECT_THAT(TakeRequests(), ElementsAre(sentFirst, "1901 null", sentSecond, "1901 null"));
+  EXPECT_THAT(m_Outside.Store.Unfinished(), IsEmpty());
+}
+
 struct AdvertModel : ModelTest {
   Standins& m_Outside = Standins::Install();
   AdvertManager& m_Adverts = AdvertManager::Instance();

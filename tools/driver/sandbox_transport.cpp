@@ -60,6 +60,13 @@ HttpResponse SandboxTransport::Answer(const HttpRequest& request, const Exchange
     Rewrites(exchange, body);
     reply.Body = body.dump();
   }
+  if (RewritesContent && exchange.Method == 0 && reply.Status == 200) {
+    Json file = Json::parse(reply.Body, nullptr, false);
+    if (!file.is_discarded()) {
+      RewritesContent(exchange, file);
+      reply.Body = file.dump();
+    }
+  }
   return Response(reply.Status, std::move(reply.Body));
 }
 

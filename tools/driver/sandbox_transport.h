@@ -42,6 +42,8 @@ class SandboxTransport : public HttpTransport {
   std::function<double(const Exchange&)> Latency;
   // May change a command's reply on its way back.
   std::function<void(const Exchange&, Json& reply)> Rewrites;
+  // May change a file of content that is JSON, such as a table, on its way back.
+  std::function<void(const Exchange&, Json& file)> RewritesContent;
 
  private:
   struct Pending {

@@ -27,7 +27,12 @@ bool PlanetManager::IsReached(const PlanetModel& planet) const {
 void PlanetManager::Set(const Json& token) {
   const auto parts = ToObject<std::optional<PlanetParts>>(token, "plntPart");
   if (!parts) return;
-  m_Planet->Set(UserManager::Instance().Entity().Level, *parts);
+  const int level = UserManager::Instance().Entity().Level;
+  // The player's own planet would count as built without its parts, and be completed.
+  if (PlanetModel::IsInTables(level) && !PlanetModel::HasParts(level)) {
+    throw std::runtime_error(fmt::format("The part table lacks planet {}", level));
+  }
+  m_Planet->Set(level, *parts);
   // A later sign-in may have brought a longer chain.
   m_FinishPlanetId = FindFinishPlanetId();
 }

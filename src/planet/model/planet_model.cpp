@@ -14,6 +14,12 @@ std::string PlanetModel::ShareUrl() const {
   return link.empty() ? LocaleManager::GetLink("planet_0") : link;
 }
 
+bool PlanetModel::IsInTables(int id) { return AssetDataManager::GetData<PlanetData>(id) != nullptr; }
+
+bool PlanetModel::HasParts(int id) {
+  return AssetDataManager::Any<PlanetPartData>([id](const PlanetPartData& row) { return row.PlanetId == id; });
+}
+
 std::shared_ptr<PlanetPartModel> PlanetModel::Item(int index) const {
   const auto part = std::ranges::find(m_Parts, index, &PlanetPartModel::Index);
   return part != m_Parts.end() ? *part : nullptr;
@@ -35,11 +41,6 @@ int PlanetModel::GetBadgeCount(int64_t coin) const {
 void PlanetModel::Set(int id, const PlanetParts& parts) {
   auto data = AssetDataManager::GetData<PlanetData>(id);
   if (!data) throw std::runtime_error(fmt::format("The planet table lacks planet {}", id));
-  // A planet whose parts the tables do not hold would count as built, and be completed.
-  if (data != m_Data &&
-      !AssetDataManager::Any<PlanetPartData>([id](const PlanetPartData& row) { return row.PlanetId == id; })) {
-    throw std::runtime_error(fmt::format("The part table lacks planet {}", id));
-  }
   const NumberedParts numbered = ReadNumbers(parts);
 
   if (id != Id()) {

@@ -38,7 +38,12 @@ class PlanetModel {
   // The number of parts whose upgrade or repair `coin` would pay for.
   int GetBadgeCount(int64_t coin) const;
 
-  // An unknown planet or a key that is no part number throws and changes nothing.
+  // Whether the planet table holds planet `id`, and whether the part table holds its parts.
+  static bool IsInTables(int id);
+  static bool HasParts(int id);
+
+  // An unknown planet or a key that is no part number throws and changes nothing. A planet whose parts the tables
+  // lack has parts that are all complete, none to build or to hit.
   void Set(int id, const PlanetParts& parts);
   void Set(const PlanetParts& parts);
   void Notify();

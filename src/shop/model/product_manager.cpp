@@ -6,6 +6,7 @@
 #include "data/event_data.h"
 #include "event/model/event_manager.h"
 #include "foundation/collections.h"
+#include "network/network_manager.h"
 #include "planet/model/planet_product_model.h"
 #include "shop/model/attribution_manager.h"
 #include "shop/model/iap_manager.h"
@@ -29,6 +30,10 @@ std::string FindAttributionKey(const std::string& productId) {
 }
 
 }  // namespace
+
+void ProductManager::OnAwake() {
+  NetworkManager::Instance().SetPrelude([this](int method) { return DeliverPending(method); });
+}
 
 void ProductManager::OnInitialize() {
   m_Map.clear();
@@ -117,34 +122,102 @@ void ProductManager::Set(const ShopInfoEntity& entity) {
   events.SetRandomPackage(entity.RandomPackage);
 }
 
-Task<RewardList> ProductManager::Buy(std::string productId) {
-  const StorePurchase purchase = co_await IAPManager::Instance().Purchase(productId);
-  RewardList rewards;
-  Parse(co_await PurchaseComplete(purchase), rewards);
-  co_return rewards;
+Task<StorePurchase> ProductManager::Pay(std::string productId) {
+  return IAPManager::Instance().Purchase(std::move(productId));
 }
 
-Task<std::vector<RewardEntity>> ProductManager::PurchaseComplete(StorePurchase purchase) {
-  const std::vector<RewardEntity> goods = co_await ShopCommand::Purchase(ShopCommand::Receipt{purchase.Receipt});
+Task<RewardList> ProductManager::Buy(std::string productId) {
+  co_return co_await Deliver(co_await Pay(std::move(productId)));
+}
+
+Task<RewardList> ProductManager::Deliver(StorePurchase purchase) {
+  const std::string id = purchase.TransactionId;
+  if (m_Delivered.contains(id)) return Delivered(purchase);
+  if (const auto underWay = m_Delivering.find(id); underWay != m_Delivering.end()) return underWay->second.value();
+  Task<RewardList> attempt = PurchaseComplete(std::move(purchase));
+  if (const auto underWay = m_Delivering.find(id); underWay != m_Delivering.end()) underWay->second = attempt;
+  return attempt;
+}
+
+Task<RewardList> ProductManager::Delivered(const StorePurchase& purchase) const {
+  Promise<RewardList> arrival;
+  if (const auto pending = m_Pending.find(purchase.TransactionId); pending != m_Pending.end()) {
+    arrival = pending->second.Arrival;
+  } else if (const auto delivered = m_Delivered.find(purchase.TransactionId); delivered != m_Delivered.end()) {
+    arrival.Resolve(delivered->second);
+  }
+  return arrival.GetTask();
+}
+
+Task<RewardList> ProductManager::PurchaseComplete(StorePurchase purchase) {
+  const std::string id = purchase.TransactionId;
+  // Under way from here on, though its task is known only once this first waits.
+  m_Delivering[id];
+  std::vector<RewardEntity> goods;
+  try {
+    goods = co_await ShopCommand::Purchase(ShopCommand::Receipt{purchase.Receipt});
+  } catch (const HttpError&) {
+    // The server may have credited it, or may not have heard of it: either way it is sent again, and credits once.
+    m_Delivering.erase(id);
+    m_Pending.try_emplace(id, PendingReceipt{purchase, {}});
+    throw;
+  } catch (const std::exception&) {
+    m_Delivering.erase(id);
+    m_Pending.erase(id);
+    throw;
+  }
+  m_Delivering.erase(id);
   IAPManager::Instance().Finish(purchase);
+  RewardList& rewards = m_Delivered[id];
+  Parse(goods, rewards);
   try {
     co_await ShopCommand::GetShopInfo();
   } catch (const std::exception& failure) {
     // The goods have arrived, so the purchase has not failed; the limits catch up with the next shop state.
     Log::Error(fmt::format("The shop's state is not up to date after a purchase: {}", failure.what()));
   }
-  co_return goods;
+  if (const auto pending = m_Pending.extract(id)) pending.mapped().Arrival.Resolve(rewards);
+  co_return rewards;
+}
+
+Task<bool> ProductManager::TryToDeliver(StorePurchase purchase) {
+  try {
+    co_await Deliver(purchase);
+    co_return true;
+  } catch (const std::exception& failure) {
+    Log::Error(fmt::format("The purchase of {} is still unfinished: {}", purchase.ProductId, failure.what()));
+    co_return false;
+  }
 }
 
 Task<> ProductManager::CompletePendingPurchases() {
   for (const StorePurchase& purchase : IAPManager::Instance().Unfinished()) {
-    try {
-      co_await PurchaseComplete(purchase);
+    // Whoever waits for a pending receipt reports its arrival.
+    if (IsPending(purchase.TransactionId)) {
+      co_await TryToDeliver(purchase);
+    } else if (co_await TryToDeliver(purchase)) {
       Report(purchase.ProductId, FindAttributionKey(purchase.ProductId));
-    } catch (const std::exception& failure) {
-      Log::Error(fmt::format("The purchase of {} is still unfinished: {}", purchase.ProductId, failure.what()));
+    } else if (IsPending(purchase.TransactionId)) {
+      ReportOnceDelivered(purchase);
     }
   }
+}
+
+Task<> ProductManager::ReportOnceDelivered(StorePurchase purchase) {
+  co_await Delivered(purchase);
+  Report(purchase.ProductId, FindAttributionKey(purchase.ProductId));
+}
+
+Task<> ProductManager::DeliverPending(int method) {
+  // The sign-in delivers the store's unfinished purchases itself, and a 1901 follows a receipt that has arrived.
+  constexpr int kLeftAlone[] = {1000, 1001, 1901};
+  if (m_Pending.empty() || std::ranges::find(kLeftAlone, method) != std::end(kLeftAlone)) co_return;
+  std::vector<StorePurchase> purchases;
+  for (const auto& [id, pending] : m_Pending) {
+    // A receipt's own request must not wait for itself, nor for one that may be waiting for it.
+    if (method != 1903 || !m_Delivering.contains(id)) purchases.push_back(pending.Purchase);
+  }
+  for (StorePurchase& purchase : purchases) co_await TryToDeliver(std::move(purchase));
 }
 
 void ProductManager::Report(const std::string& productId, const std::string& attributionKey) const {

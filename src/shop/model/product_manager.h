@@ -46,9 +46,19 @@ class ProductManager : public Singleton<ProductManager> {
   // A package's last purchase closes its popup, so the popup is no owner for `onCompleted`.
   void Purchase(const std::string& productId, const std::string& attributionKey, Callback<RewardList> onCompleted = {});
 
-  // Pays in the store and has the server deliver. PurchaseException means that nothing was paid; after any other
-  // failure the payment is kept, and delivered by CompletePendingPurchases.
+  // Pays in the store. PurchaseException means that nothing was paid.
+  Task<StorePurchase> Pay(std::string productId);
+  // Pay, then Deliver.
   Task<RewardList> Buy(std::string productId);
+  // Has the server deliver a payment, once: a receipt already delivered in this run gives its goods again without a
+  // request, and one on its way shares that request. A receipt that the server was not heard about stays pending: it
+  // goes ahead of the next command, until it arrives. After any other failure the store keeps it, for
+  // CompletePendingPurchases at the next sign-in.
+  Task<RewardList> Deliver(StorePurchase purchase);
+  bool IsPending(const std::string& transactionId) const { return m_Pending.contains(transactionId); }
+  // Ends with the goods once the receipt has arrived; cancelled when it is neither pending nor arrived, or stops being
+  // pending without arriving.
+  Task<RewardList> Delivered(const StorePurchase& purchase) const;
   // Tells the attribution service and the offer wall of a purchase.
   void Report(const std::string& productId, const std::string& attributionKey) const;
   // Delivers what was paid for but never arrived; for the end of a sign-in. It never fails.
@@ -58,6 +68,7 @@ class ProductManager : public Singleton<ProductManager> {
   static void Parse(const std::vector<RewardEntity>& entities, RewardList& list);
 
  protected:
+  void OnAwake() override;
   void OnInitialize() override;
 
  private:
@@ -66,9 +77,23 @@ class ProductManager : public Singleton<ProductManager> {
   ProductList ListOf(ProductViewType type) const;
   std::shared_ptr<IProduct> MakeProduct(const Row<ProductData>& row) const;
   void LinkEvent(const std::shared_ptr<IEvent>& event);
-  Task<std::vector<RewardEntity>> PurchaseComplete(StorePurchase purchase);
+  Task<RewardList> PurchaseComplete(StorePurchase purchase);
+  // Gives whether the goods have arrived; a failure is logged.
+  Task<bool> TryToDeliver(StorePurchase purchase);
+  Task<> ReportOnceDelivered(StorePurchase purchase);
+  // The network's prelude: the pending receipts go first.
+  Task<> DeliverPending(int method);
+
+  struct PendingReceipt {
+    StorePurchase Purchase;
+    Promise<RewardList> Arrival;
+  };
 
   std::map<ProductViewType, ProductList> m_Map;
+  // The receipts, by transaction id, that the server was not heard about, that are on their way, and that arrived.
+  std::map<std::string, PendingReceipt> m_Pending;
+  std::map<std::string, std::optional<Task<RewardList>>> m_Delivering;
+  std::map<std::string, RewardList> m_Delivered;
   Scope m_Catalogue{*this};
 };
 

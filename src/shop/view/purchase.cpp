@@ -2,16 +2,34 @@
 #include "shop/model/iap_manager.h"
 #include "shop/model/product_manager.h"
 #include "ui/windows/system_popup.h"
+#include "ui/windows/while_busy.h"
 
 namespace orbit {
 namespace {
 
 // Gives nothing when nothing was paid.
-Task<std::optional<RewardList>> TryToBuy(std::string productId) {
+Task<std::optional<StorePurchase>> TryToPay(std::string productId) {
   try {
-    co_return co_await ProductManager::Instance().Buy(std::move(productId));
+    co_return co_await ProductManager::Instance().Pay(std::move(productId));
   } catch (const PurchaseException&) {
     co_return std::nullopt;
+  }
+}
+
+// Sends the receipt again each time that the player asks. A receipt that the server was not heard about also goes
+// ahead of the next command, and its goods come then. Gives nothing when they will only come at the next start.
+Task<std::optional<RewardList>> Receive(StorePurchase purchase) {
+  ProductManager& products = ProductManager::Instance();
+  for (;;) {
+    std::exception_ptr failure;
+    try {
+      co_return co_await UnderOverlay(products.Deliver(purchase), false);
+    } catch (const std::exception&) {
+      failure = std::current_exception();
+    }
+    if (co_await TellPlayer(failure)) continue;
+    if (!products.IsPending(purchase.TransactionId)) co_return std::nullopt;
+    co_return co_await products.Delivered(purchase);
   }
 }
 
@@ -22,10 +40,10 @@ Task<> OfferSupport() {
 }
 
 Task<> RunPurchase(std::string productId, std::string attributionKey, Callback<RewardList> onCompleted) {
-  const auto attempt = co_await WhileBusy(TryToBuy(productId), false);
-  if (!attempt) co_return;
-  const std::optional<RewardList>& goods = *attempt;
-  if (!goods) co_return co_await OfferSupport();
+  const std::optional<StorePurchase> purchase = co_await UnderOverlay(TryToPay(productId), false);
+  if (!purchase) co_return co_await OfferSupport();
+  const std::optional<RewardList> goods = co_await Receive(*purchase);
+  if (!goods) co_return;
 
   co_await SystemPopup::Tell(LocaleManager::Get("UI_MSG_14017"));
   ProductManager::Instance().Report(productId, attributionKey);

@@ -9,7 +9,10 @@ UserModel::UserModel(const UserEntity& entity, const PlanetParts& parts, const s
 }
 
 void UserModel::Set(const UserEntity& entity, const PlanetParts& parts, const std::optional<MinionEntity>& minion) {
-  if (!parts.empty()) {
+  if (!parts.empty() && !PlanetModel::IsInTables(entity.Level)) {
+    // Another player may stand on a planet that this version's tables do not hold yet: there is none to show.
+    m_Planet = nullptr;
+  } else if (!parts.empty()) {
     auto planet = m_Planet ? m_Planet : std::make_shared<PlanetModel>();
     planet->Set(entity.Level, parts);
     m_Planet = std::move(planet);

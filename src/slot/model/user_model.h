@@ -25,12 +25,13 @@ class UserModel : public IUser {
   int Star() const override { return m_Entity.Star; }
   int64_t Coin() const override { return m_Entity.Coin; }
 
-  // Null until one was given; the same objects from then on.
+  // Null until one was given, and while the tables lack the planet; otherwise the same objects from then on.
   const std::shared_ptr<PlanetModel>& Planet() const { return m_Planet; }
   const std::shared_ptr<MinionModel>& Minion() const { return m_Minion; }
   std::shared_ptr<PlanetPartModel> GetPart(int index) const { return m_Planet ? m_Planet->Item(index) : nullptr; }
 
-  // Without parts or a minion the earlier ones stay. A planet that cannot be read throws and changes nothing.
+  // Without parts or a minion the earlier ones stay. A planet that the tables do not hold gives none, and one that
+  // cannot be read throws and changes nothing.
   void Set(const UserEntity& entity, const PlanetParts& parts = {}, const std::optional<MinionEntity>& minion = {});
 
  private:
