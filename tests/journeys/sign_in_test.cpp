@@ -11,6 +11,7 @@
 #include "app/services/time_manager.h"
 #include "battle/model/raid_manager.h"
 #include "data/asset_data_manager.h"
+#include "data/core_data.h"
 #include "engine/io/system.h"
 #include "event/model/daily_bonus_manager.h"
 #include "event/model/event_daily_reward_model.h"
@@ -284,6 +285,15 @@ TEST_F(SigningIn, TheLanguageChangesEvenOffLineAndBringsItsPictures) {
   Finish(GameCommand::ChangeLanguage("ES"));
   Finish(LocaleManager::Preload());
   EXPECT_EQ(LocaleManager::GetSprite("UI_IMG_SPIN").Address(), "img_spin_es");
+}
+
+// As for a text: a server's row of the new-card mark without the player's language leaves it to the client's own.
+TEST_F(SigningIn, APictureRowWithoutThePlayersLanguageFallsBackToTheClientsOwnPicture) {
+  Drive();
+  LocaleManager::SetLanguage("ES");
+  AssetDataManager::LoadJson<LocaleData>(R"([{"string_id": "UI_IMG_CARD_NEW", "US": "img_new_en"}])");
+  Finish(LocaleManager::Preload());
+  EXPECT_EQ(LocaleManager::GetSprite("UI_IMG_CARD_NEW").Address(), "img_new_es");
 }
 
 }  // namespace
