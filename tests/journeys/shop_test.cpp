@@ -18,6 +18,15 @@ class Shop : public Journey {
     Tap(std::string(product) + "/Purchase");
     Tap("SandboxDialog/Confirm");
   }
+  // With 50 spins, 30 more paid for; the player closes the box and the shop.
+  void BuyWhileTheReceiptGoesUnanswered() {
+    Enter({.Spins = 50});
+    OpenFromMenu("ShopMenuItem");
+    FailNext(1903, Fault::Timeout);
+    Pay("ConsumableShopCellView/ProductViews/0");
+    Tap("SystemPopup/Close");
+    Tap("ShopPanel/Close");
+  }
   int Tab() { return View<TabView>("ShopPanel/TabView").Value(); }
   int ServerSpins() { return ServerState()["user"]["spin"]; }
 };
@@ -130,12 +139,7 @@ TEST_F(Shop, AReceiptWhoseReplyWasLostIsSentAgainWhenThePlayerAsksAndCreditedOnc
 }
 
 TEST_F(Shop, AReceiptThatThePlayerDidNotSendAgainGoesAheadOfTheNextCommand) {
-  Enter({.Spins = 50});
-  OpenFromMenu("ShopMenuItem");
-  FailNext(1903, Fault::Timeout);
-  Pay("ConsumableShopCellView/ProductViews/0");
-  Tap("SystemPopup/Close");
-  Tap("ShopPanel/Close");
+  BuyWhileTheReceiptGoesUnanswered();
   EXPECT_EQ(ServerSpins(), 50);
 
   Drive().Network().ClearHistory();
@@ -175,12 +179,7 @@ TEST_F(Shop, AReceiptThatWentAheadOfAnotherCommandWhileItsBoxWasUpEndsThePurchas
 
 // A sign-in brings the state of the player as it was before the receipt: the receipt goes at its end.
 TEST_F(Shop, AReceiptStillUnansweredWhenThePlayerSignsInAgainShowsItsGoodsInTheGame) {
-  Enter({.Spins = 50});
-  OpenFromMenu("ShopMenuItem");
-  FailNext(1903, Fault::Timeout);
-  Pay("ConsumableShopCellView/ProductViews/0");
-  Tap("SystemPopup/Close");
-  Tap("ShopPanel/Close");
+  BuyWhileTheReceiptGoesUnanswered();
 
   SceneManager::Load("TitleScene");
   WaitFor("TitleScene");
