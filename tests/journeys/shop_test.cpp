@@ -1,6 +1,8 @@
 // The shop and its purchases, the spin advert and the daily bonus.
 #include "app/services/locale_manager.h"
+#include "app/services/scene_manager.h"
 #include "foundation/format.h"
+#include "network/network_manager.h"
 #include "platform/standin/standins.h"
 #include "support/journey.h"
 #include "ui/widgets/tab_view.h"
@@ -15,6 +17,15 @@ class Shop : public Journey {
   void Pay(std::string_view product) {
     Tap(std::string(product) + "/Purchase");
     Tap("SandboxDialog/Confirm");
+  }
+  // With 50 spins, 30 more paid for; the player closes the box and the shop.
+  void BuyWhileTheReceiptGoesUnanswered() {
+    Enter({.Spins = 50});
+    OpenFromMenu("ShopMenuItem");
+    FailNext(1903, Fault::Timeout);
+    Pay("ConsumableShopCellView/ProductViews/0");
+    Tap("SystemPopup/Close");
+    Tap("ShopPanel/Close");
   }
   int Tab() { return View<TabView>("ShopPanel/TabView").Value(); }
   int ServerSpins() { return ServerState()["user"]["spin"]; }
@@ -128,12 +139,7 @@ TEST_F(Shop, AReceiptWhoseReplyWasLostIsSentAgainWhenThePlayerAsksAndCreditedOnc
 }
 
 TEST_F(Shop, AReceiptThatThePlayerDidNotSendAgainGoesAheadOfTheNextCommand) {
-  Enter({.Spins = 50});
-  OpenFromMenu("ShopMenuItem");
-  FailNext(1903, Fault::Timeout);
-  Pay("ConsumableShopCellView/ProductViews/0");
-  Tap("SystemPopup/Close");
-  Tap("ShopPanel/Close");
+  BuyWhileTheReceiptGoesUnanswered();
   EXPECT_EQ(ServerSpins(), 50);
 
   Drive().Network().ClearHistory();
@@ -148,6 +154,42 @@ TEST_F(Shop, AReceiptThatThePlayerDidNotSendAgainGoesAheadOfTheNextCommand) {
   for (const auto& exchange : Drive().Network().History()) methods.push_back(exchange.Method);
   EXPECT_THAT(methods, ElementsAre(1903, 1901, 9001));
   Tap("SystemPopup/Confirm");
+  EXPECT_THAT(Standins::Get().OfferWall.Purchases, ElementsAre(Key("orbit.spins_1.199")));
+  EXPECT_THAT(Standins::Get().Store.Unfinished(), IsEmpty());
+}
+
+TEST_F(Shop, AReceiptThatWentAheadOfAnotherCommandWhileItsBoxWasUpEndsThePurchaseWhenTheBoxCloses) {
+  Enter({.Spins = 50});
+  OpenFromMenu("ShopMenuItem");
+  FailNext(1903, Fault::Timeout);
+  Pay("ConsumableShopCellView/ProductViews/0");
+  WaitFor("SystemPopup/Close");
+  // As a timer's command would, while the player reads the box.
+  NetworkManager::Instance().Request(9005);
+  Drive().WaitUntil([&] { return Drive().Network().IsIdle(); }, "the command");
+  EXPECT_EQ(ServerSpins(), 80);
+  EXPECT_EQ(TextOf("ShopPanel/UISpin"), "80");
+
+  Tap("SystemPopup/Close");
+  WaitForText("SystemPopup/Message", "Thank you for your purchase!");
+  Tap("SystemPopup/Confirm");
+  EXPECT_THAT(Standins::Get().OfferWall.Purchases, ElementsAre(Key("orbit.spins_1.199")));
+  EXPECT_THAT(Sent(1903), SizeIs(2));
+}
+
+// A sign-in brings the state of the player as it was before the receipt: the receipt goes at its end.
+TEST_F(Shop, AReceiptStillUnansweredWhenThePlayerSignsInAgainShowsItsGoodsInTheGame) {
+  BuyWhileTheReceiptGoesUnanswered();
+
+  SceneManager::Load("TitleScene");
+  WaitFor("TitleScene");
+  Drive().SignIn();
+  WaitForText("SpinGauge/Label", "80/50");
+  EXPECT_EQ(ServerSpins(), 80);
+  EXPECT_THAT(Sent(1903), SizeIs(2));
+  // The thanks went with the title; the purchase is reported all the same.
+  Drive().WaitUntil([] { return !Standins::Get().OfferWall.Purchases.empty(); }, "the report");
+  Wait(1);
   EXPECT_THAT(Standins::Get().OfferWall.Purchases, ElementsAre(Key("orbit.spins_1.199")));
   EXPECT_THAT(Standins::Get().Store.Unfinished(), IsEmpty());
 }

@@ -191,6 +191,7 @@ Task<bool> ProductManager::TryToDeliver(StorePurchase purchase) {
 }
 
 Task<> ProductManager::CompletePendingPurchases() {
+  m_IsSigningIn = false;
   for (const StorePurchase& purchase : IAPManager::Instance().Unfinished()) {
     // Whoever waits for a pending receipt reports its arrival.
     if (IsPending(purchase.TransactionId)) {
@@ -209,9 +210,12 @@ Task<> ProductManager::ReportOnceDelivered(StorePurchase purchase) {
 }
 
 Task<> ProductManager::DeliverPending(int method) {
-  // The sign-in delivers the store's unfinished purchases itself, and a 1901 follows a receipt that has arrived.
+  // The sign-in delivers the store's unfinished purchases itself, at its end: a receipt that went ahead of one of its
+  // commands would have its goods undone by the older state that the sign-in then applies. A 1901 follows a receipt
+  // that has arrived.
+  if (method == 1001) m_IsSigningIn = true;
   constexpr int kLeftAlone[] = {1000, 1001, 1901};
-  if (m_Pending.empty() || std::ranges::find(kLeftAlone, method) != std::end(kLeftAlone)) co_return;
+  if (m_IsSigningIn || m_Pending.empty() || std::ranges::find(kLeftAlone, method) != std::end(kLeftAlone)) co_return;
   std::vector<StorePurchase> purchases;
   for (const auto& [id, pending] : m_Pending) {
     // A receipt's own request must not wait for itself, nor for one that may be waiting for it.

@@ -56,6 +56,7 @@ class ProductManager : public Singleton<ProductManager> {
   // CompletePendingPurchases at the next sign-in.
   Task<RewardList> Deliver(StorePurchase purchase);
   bool IsPending(const std::string& transactionId) const { return m_Pending.contains(transactionId); }
+  bool IsDelivered(const std::string& transactionId) const { return m_Delivered.contains(transactionId); }
   // Ends with the goods once the receipt has arrived; cancelled when it is neither pending nor arrived, or stops being
   // pending without arriving.
   Task<RewardList> Delivered(const StorePurchase& purchase) const;
@@ -94,6 +95,8 @@ class ProductManager : public Singleton<ProductManager> {
   std::map<std::string, PendingReceipt> m_Pending;
   std::map<std::string, std::optional<Task<RewardList>>> m_Delivering;
   std::map<std::string, RewardList> m_Delivered;
+  // From a game sign-in until its end, which delivers the store's unfinished purchases itself.
+  bool m_IsSigningIn = false;
   Scope m_Catalogue{*this};
 };
 

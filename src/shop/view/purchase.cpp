@@ -28,7 +28,9 @@ Task<std::optional<RewardList>> Receive(StorePurchase purchase) {
       failure = std::current_exception();
     }
     if (co_await TellPlayer(failure)) continue;
-    if (!products.IsPending(purchase.TransactionId)) co_return std::nullopt;
+    // While the box was up, the receipt may have gone ahead of another command and arrived.
+    const std::string& id = purchase.TransactionId;
+    if (!products.IsPending(id) && !products.IsDelivered(id)) co_return std::nullopt;
     co_return co_await products.Delivered(purchase);
   }
 }
@@ -45,7 +47,11 @@ Task<> RunPurchase(std::string productId, std::string attributionKey, Callback<R
   const std::optional<RewardList> goods = co_await Receive(*purchase);
   if (!goods) co_return;
 
-  co_await SystemPopup::Tell(LocaleManager::Get("UI_MSG_14017"));
+  try {
+    co_await SystemPopup::Tell(LocaleManager::Get("UI_MSG_14017"));
+  } catch (const Cancelled&) {
+    // The box went with its scene, as when the goods arrive at the end of a sign-in: the purchase still counts.
+  }
   ProductManager::Instance().Report(productId, attributionKey);
   onCompleted(*goods);
 }
