@@ -20,11 +20,11 @@ using TableFiles = std::map<std::string, std::string>;
 
 // Each figure is a median over rounds, and each limit lies between what a machine busy with a build does to the
 // figure and what a fault does to it:
-// - a load that parses every file twice is 2.4 to 2.8 times the parse, and a sound one 1.2 to 1.7 times;
+// - a load that parses every file twice is 2.4 to 2.9 times the parse, and a sound one 1.2 to 1.7 times;
 // - a look-up that searches twice is 1.7 to 1.8 times the standard map's in a small table, which a sound one matches
-//   give or take an eighth; in a large table, which no longer fits the processor's caches, a sound one is at most
-//   three quarters of the standard map's, whose rows lie apart from its index;
-// - a load that grows with the square of the rows costs 7 times as much a row at 100,000 rows as at 10,000, and a
+//   give or take an eighth from one run to the next; in a large table, which no longer fits the processor's caches, a
+//   sound one is at most four fifths of the standard map's, whose rows lie apart from its index;
+// - a load that grows with the square of the rows costs 7.7 times as much a row at 100,000 rows as at 10,000, and a
 //   sound one up to 1.4 times, for the caches again.
 constexpr int kSmallRounds = 41, kLargeRounds = 7;
 constexpr double kOverParseLimit = 2, kSmallLookUpLimit = 1.35, kLargeLookUpLimit = 1, kRowCostLimit = 2;
