@@ -20,7 +20,7 @@ using TableFiles = std::map<std::string, std::string>;
 
 // Each figure is a median over rounds, and each limit lies between what a machine busy with a build does to the
 // figure and what a fault does to it:
-// - a load that parses every file twice is 2.4 to 2.9 times the parse, and a sound one 1.2 to 1.7 times;
+// - a load that parses every file twice is 2.4 to 2.9 times the parse, and a sound one 1.25 to 1.75 times;
 // - a look-up that searches twice is 1.7 to 1.8 times the standard map's in a small table, which a sound one matches
 //   give or take an eighth from one run to the next; in a large table, which no longer fits the processor's caches, a
 //   sound one is at most four fifths of the standard map's, whose rows lie apart from its index;
