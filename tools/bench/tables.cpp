@@ -21,10 +21,10 @@ using TableFiles = std::map<std::string, std::string>;
 // Each figure is a median over rounds, and each limit lies between what a machine busy with a build does to the
 // figure and what a fault does to it:
 // - a load that parses every file twice is 2.4 to 2.9 times the parse, and a sound one 1.25 to 1.75 times;
-// - a look-up that searches twice is 1.7 to 1.8 times the standard map's in a small table, which a sound one matches
+// - a look-up that searches twice is 1.7 to 1.85 times the standard map's in a small table, which a sound one matches
 //   give or take an eighth from one run to the next; in a large table, which no longer fits the processor's caches, a
 //   sound one is at most four fifths of the standard map's, whose rows lie apart from its index;
-// - a load that grows with the square of the rows costs 7.7 times as much a row at 100,000 rows as at 10,000, and a
+// - a load that grows with the square of the rows costs over 7 times as much a row at 100,000 rows as at 10,000, and a
 //   sound one up to 1.4 times, for the caches again.
 constexpr int kSmallRounds = 41, kLargeRounds = 7;
 constexpr double kOverParseLimit = 2, kSmallLookUpLimit = 1.35, kLargeLookUpLimit = 1, kRowCostLimit = 2;
@@ -196,8 +196,8 @@ void MeasureLookUp(int rows, double limit) {
     }
   };
   std::vector<double> each, ratio;
-  for (const std::vector<double>& pair : TakingTurns(kPairs, {[&] { return Seconds(ourLookUps); },
-                                                              [&] { return Seconds(standardLookUps); }})) {
+  for (const std::vector<double>& pair :
+       TakingTurns(kPairs, {[&] { return Seconds(ourLookUps); }, [&] { return Seconds(standardLookUps); }})) {
     each.push_back(pair[0] / (2 * kKeys * kRounds));
     ratio.push_back(pair[0] / pair[1]);
   }
