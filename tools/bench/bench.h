@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace orbit::bench {
 
@@ -19,6 +20,18 @@ struct Group {
 
 // The CPU time of the fastest of several runs, which is the one that the rest of the machine disturbed least.
 double BestSeconds(int runs, const std::function<void()>& function);
+
+// The CPU time that the function takes.
+double Seconds(const std::function<void()>& function);
+
+// Runs each of the measurements once a round, in the order given and in the reverse order by turns, so that whatever
+// else the machine does for a stretch falls on all of them alike. Each yields its own seconds, leaving out what it
+// prepares. The result holds a row of seconds per round, in the order given.
+using Measurement = std::function<double()>;
+std::vector<std::vector<double>> TakingTurns(int rounds, const std::vector<Measurement>& measurements);
+
+// The middle value; half of the values are at or above it whatever the other half do.
+double Median(std::vector<double> values);
 
 // How often the function calls operator new.
 int CountAllocations(const std::function<void()>& function);

@@ -46,12 +46,32 @@ Group::Group(std::string name, std::function<void()> measure) { Groups().emplace
 
 double BestSeconds(int runs, const std::function<void()>& function) {
   double best = INFINITY;
-  for (int run = 0; run < runs; ++run) {
-    const double start = CpuSeconds();
-    function();
-    best = std::min(best, CpuSeconds() - start);
-  }
+  for (int run = 0; run < runs; ++run) best = std::min(best, Seconds(function));
   return best;
+}
+
+double Seconds(const std::function<void()>& function) {
+  const double start = CpuSeconds();
+  function();
+  return CpuSeconds() - start;
+}
+
+std::vector<std::vector<double>> TakingTurns(int rounds, const std::vector<Measurement>& measurements) {
+  std::vector<std::vector<double>> seconds(rounds, std::vector<double>(measurements.size()));
+  for (int round = 0; round < rounds; ++round) {
+    for (size_t turn = 0; turn < measurements.size(); ++turn) {
+      const size_t which = round % 2 == 0 ? turn : measurements.size() - 1 - turn;
+      seconds[round][which] = measurements[which]();
+    }
+  }
+  return seconds;
+}
+
+double Median(std::vector<double> values) {
+  const auto middle = values.begin() + values.size() / 2;
+  std::nth_element(values.begin(), middle, values.end());
+  if (values.size() % 2 == 1) return *middle;
+  return (*middle + *std::max_element(values.begin(), middle)) / 2;
 }
 
 void Print(std::string_view name, double value, double limit) {

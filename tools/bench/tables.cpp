@@ -18,6 +18,17 @@ namespace {
 namespace fs = std::filesystem;
 using TableFiles = std::map<std::string, std::string>;
 
+// Each figure is a median over rounds, and each limit lies between what a machine busy with a build does to the
+// figure and what a fault does to it:
+// - a load that parses every file twice is 2.4 to 2.9 times the parse, and a sound one 1.25 to 1.75 times;
+// - a look-up that searches twice is 1.7 to 1.85 times the standard map's in a small table, which a sound one matches
+//   give or take an eighth from one run to the next; in a large table, which no longer fits the processor's caches, a
+//   sound one is at most four fifths of the standard map's, whose rows lie apart from its index;
+// - a load that grows with the square of the rows costs over 7 times as much a row at 100,000 rows as at 10,000, and a
+//   sound one up to 1.4 times, for the caches again.
+constexpr int kSmallRounds = 41, kLargeRounds = 7;
+constexpr double kOverParseLimit = 2, kSmallLookUpLimit = 1.35, kLargeLookUpLimit = 1, kRowCostLimit = 2;
+
 class ContentServer : public HttpTransport {
  public:
   explicit ContentServer(TableFiles files) : m_Files(std::move(files)) {
@@ -69,16 +80,76 @@ void LoadTables() {
   if (!load.Result()) throw std::runtime_error("A table did not load");
 }
 
-double MeasureLoad(std::string_view name, const TableFiles& files, int runs) {
-  Http::SetTransport(std::make_shared<ContentServer>(files));
-  LoadTables();
-  const double load = BestSeconds(runs, LoadTables);
-  const double parse = BestSeconds(runs, [&] {
-    for (const auto& [file, text] : files) const Json rows = Json::parse(text);
-  });
-  Print(fmt::format("tables_{}_load_ms", name), load * 1e3);
-  Print(fmt::format("tables_{}_over_parse_ratio", name), load / parse, 2);
-  return load;
+// Tables served and cached apart from the others, so that loads of different sizes can take turns.
+class TableSet {
+ public:
+  TableSet(std::string name, TableFiles files)
+      : m_Name(std::move(name)), m_Files(std::move(files)), m_Server(std::make_shared<ContentServer>(m_Files)) {
+    Select();
+    LoadTables();  // Fills the cache.
+  }
+
+  const std::string& Name() const { return m_Name; }
+
+  // Every table read from the cache into tables that start empty, so that no load pays for what another left.
+  double Load() const {
+    Empty().Select();
+    LoadTables();
+    Select();
+    return Seconds(LoadTables);
+  }
+  // What the load cannot do without: every file parsed, and nothing made of it.
+  double Parse() const {
+    return Seconds([&] {
+      for (const auto& [file, text] : m_Files) const Json rows = Json::parse(text);
+    });
+  }
+  // Loads the set and leaves it in place.
+  void Use() const {
+    Select();
+    LoadTables();
+  }
+
+ private:
+  static const TableSet& Empty() {
+    static const TableSet empty("empty", [] {
+      TableFiles files = SandboxTables();
+      for (auto& [file, text] : files) text = "[]";
+      return files;
+    }());
+    return empty;
+  }
+  void Select() const {
+    Http::SetTransport(m_Server);
+    AssetDataManager::Load("http://content.test/", "bench-" + m_Name);
+  }
+
+  std::string m_Name;
+  TableFiles m_Files;
+  std::shared_ptr<ContentServer> m_Server;
+};
+
+// Loads and parses the sets by turns and prints, for each, the median load and the median of the load over the
+// parse of the same round. Yields each round's load times, in the order of the sets.
+std::vector<std::vector<double>> MeasureLoads(int rounds, const std::vector<const TableSet*>& sets) {
+  std::vector<Measurement> measurements;
+  for (const TableSet* set : sets) {
+    measurements.push_back([set] { return set->Load(); });
+    measurements.push_back([set] { return set->Parse(); });
+  }
+  const std::vector<std::vector<double>> seconds = TakingTurns(rounds, measurements);
+  std::vector<std::vector<double>> loads(rounds);
+  for (size_t index = 0; index < sets.size(); ++index) {
+    std::vector<double> load, ratio;
+    for (int round = 0; round < rounds; ++round) {
+      load.push_back(seconds[round][2 * index]);
+      ratio.push_back(seconds[round][2 * index] / seconds[round][2 * index + 1]);
+      loads[round].push_back(load.back());
+    }
+    Print(fmt::format("tables_{}_load_ms", sets[index]->Name()), Median(load) * 1e3);
+    Print(fmt::format("tables_{}_over_parse_ratio", sets[index]->Name()), Median(ratio), kOverParseLimit);
+  }
+  return loads;
 }
 
 // Finds a row by its text key without building a string for it.
@@ -101,8 +172,8 @@ struct StandardMaps {
 
 // Looks up the same number of keys, spread over the table, so that only the table's size differs between
 // measurements; the standard maps hold the same rows and answer the same keys.
-void MeasureLookUp(int rows) {
-  constexpr int kKeys = 500, kRounds = 200;
+void MeasureLookUp(int rows, double limit) {
+  constexpr int kKeys = 500, kRounds = 100, kPairs = 61;
   std::vector<std::pair<int, std::string>> keys;
   for (int n = 0; n < rows; n += rows / kKeys) keys.emplace_back(n, fmt::format("UI_MSG_{:06}", n));
   const auto ourLookUps = [&] {
@@ -124,30 +195,33 @@ void MeasureLookUp(int rows) {
       }
     }
   };
-  // Taking turns, so that whatever else the machine does disturbs both alike.
-  double ours = INFINITY, standard = INFINITY;
-  for (int run = 0; run < 15; ++run) {
-    ours = std::min(ours, BestSeconds(1, ourLookUps));
-    standard = std::min(standard, BestSeconds(1, standardLookUps));
+  std::vector<double> each, ratio;
+  for (const std::vector<double>& pair :
+       TakingTurns(kPairs, {[&] { return Seconds(ourLookUps); }, [&] { return Seconds(standardLookUps); }})) {
+    each.push_back(pair[0] / (2 * kKeys * kRounds));
+    ratio.push_back(pair[0] / pair[1]);
   }
-  const double each = ours / (2 * kKeys * kRounds);
-  Print(fmt::format("tables_{}_lookup_ns", rows), each * 1e9);
-  Print(fmt::format("tables_{}_lookup_over_unordered_map_ratio", rows), ours / standard, 1);
+  Print(fmt::format("tables_{}_lookup_ns", rows), Median(each) * 1e9);
+  Print(fmt::format("tables_{}_lookup_over_unordered_map_ratio", rows), Median(ratio), limit);
 }
 
 void MeasureTables() {
   const fs::path folder = fs::temp_directory_path() / fmt::format("reel-orbit-bench-{}", getpid());
   Files::SetDataFolder(folder);
-  AssetDataManager::Load("http://content.test/", "bench");
-
-  MeasureLoad("sandbox", SandboxTables(), 50);
-  MeasureLoad("1000", GrownTables(1000), 30);
-  MeasureLookUp(1000);
-  const double smallLoad = MeasureLoad("10000", GrownTables(10'000), 15);
-  const double largeLoad = MeasureLoad("100000", GrownTables(100'000), 5);
-  MeasureLookUp(100'000);
-  // It leaves room for the processor's caches, which a large table no longer fits.
-  Print("tables_row_cost_100000_over_10000_ratio", largeLoad / smallLoad / 10, 1.5);
+  {
+    const TableSet sandbox("sandbox", SandboxTables()), thousand("1000", GrownTables(1000));
+    MeasureLoads(kSmallRounds, {&sandbox, &thousand});
+    thousand.Use();
+    MeasureLookUp(1000, kSmallLookUpLimit);
+  }
+  const TableSet small("10000", GrownTables(10'000)), large("100000", GrownTables(100'000));
+  std::vector<double> rowCost;
+  for (const std::vector<double>& loads : MeasureLoads(kLargeRounds, {&small, &large})) {
+    rowCost.push_back(loads[1] / loads[0] / 10);
+  }
+  large.Use();
+  MeasureLookUp(100'000, kLargeLookUpLimit);
+  Print("tables_row_cost_100000_over_10000_ratio", Median(rowCost), kRowCostLimit);
 
   Http::SetTransport(nullptr);
   fs::remove_all(folder);
