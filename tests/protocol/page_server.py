@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """A game server written from docs/protocol.md, for the client to be played against. Beyond what the page says a
 client cannot do without, it sends only what its spins mean: their kind, their pay and the spins' refill time. It signs
-in guests and spins its reels; every other command is refused.
+in guests, spins its reels and sells the shop's spins and coins through the store, crediting each receipt once; every
+other command is refused. The reply to its first store purchase is lost: the purchase is credited and the connection
+closed without an answer.
 
     page_server.py CONTENT_FOLDER LOG_FILE    prints "port N" once it listens on 127.0.0.1:N
 """
@@ -18,6 +20,9 @@ from pathlib import Path
 CONTENT = Path(sys.argv[1])
 LOG = Path(sys.argv[2])
 PARTS = json.loads((CONTENT / "gamedata" / "planet_parts.json").read_text())
+LEVELS = {row["level"]: row for row in json.loads((CONTENT / "gamedata" / "level.json").read_text())}
+PRODUCTS = {row["aos_product_id"]: row for row in json.loads((CONTENT / "gamedata" / "shop.json").read_text())
+            if row.get("aos_product_id", "0") != "0"}
 # The reels and the kind of each spin in turn, and what it pays.
 RESULTS = itertools.cycle([
     ([1, 1, 1], "sCo3", {"type": 1, "id": "", "count": 5000}),
@@ -37,14 +42,49 @@ TABLES = json.loads((CONTENT / "gamedata" / "dbList.json").read_text())
 TABLES["locale.json"] = [zlib.crc32(TEXTS) >> 1, len(TEXTS)]
 
 players, tokens, sessions = {}, {}, {}
+# The reward of every receipt credited, by its transaction, and whether a reply to 1903 has been lost yet.
+receipts = {}
+lost = {"reply": False}
 
 
 class Refused(Exception):
     pass
 
 
+class ReplyLost(Exception):
+    pass
+
+
 def planet(level):
     return {str(part): {"tier": 0} for part in sorted({row["part"] for row in PARTS if row["id"] == level})}
+
+
+def purchase(player, receipt):
+    """The goods of a store receipt, credited the first time that its transaction comes."""
+    try:
+        bought = json.loads(receipt)
+        product, transaction = PRODUCTS[bought["productId"]], bought["transactionId"]
+    except (TypeError, ValueError, KeyError):
+        raise Refused()
+    if not isinstance(transaction, str) or not transaction or product["reward_type"] not in (0, 1, 2):
+        raise Refused()
+    if transaction in receipts:
+        return receipts[transaction]
+    count = product["reward_count"]
+    # A sale promises its percentage of the amount.
+    if product["shop_sale_event"] > 0:
+        count = count * product["shop_sale_event"] // 100
+    if product["reward_type"] == 0:
+        player["spin"] += count
+    else:
+        coins = count if product["reward_type"] == 1 else \
+            int(product["reward_id"]) * count * LEVELS[player["level"]]["default_coins"]
+        player["coin"] += coins
+    reward = {"type": product["reward_type"], "id": product["reward_id"], "count": count}
+    receipts[transaction] = reward
+    with LOG.open("a") as log:
+        log.write(f"credit {product['id']}\n")
+    return reward
 
 
 def answer(path, method, params, session):
@@ -88,6 +128,14 @@ def answer(path, method, params, session):
             player[key] += reward["count"]
             slot["reward"] = [reward]
         return {"slot": slot, "user": player, "raidTarget": {}}
+    if method == 1901:
+        return {}
+    if method == 1903:
+        result = {"reward": [purchase(player, params.get("receipt"))], "user": player}
+        if not lost["reply"]:
+            lost["reply"] = True
+            raise ReplyLost()
+        return result
     raise Refused()
 
 
@@ -123,6 +171,11 @@ class Handler(BaseHTTPRequestHandler):
             body = {"result": answer(self.path, method, envelope.get("params") or {}, envelope.get("sess"))}
         except Refused:
             body = {"error": {"code": 1}}
+        except ReplyLost:
+            with LOG.open("a") as log:
+                log.write(f"{method} lost\n")
+            self.close_connection = True
+            return
         with LOG.open("a") as log:
             log.write(f"{method} {'error' in body}\n")
         self.reply(200, json.dumps(body).encode())
