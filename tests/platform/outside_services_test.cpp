@@ -98,10 +98,12 @@ TEST_F(OutsideServices, PushesAreAskedForUntilTheHostAnswersWithoutAList) {
     HttpResponse Answer;
     int Asked;
   };
-  const std::vector<Case> cases{
-      {{200, "[]"}, 6},      {{.Error = "No connection"}, 6}, {{500, "[]"}, 6},      {{502, ""}, 6},
-      {{503, "Busy"}, 6},    {{408, ""}, 6},                  {{429, "Slow down"}, 6}, {{404, "Not found"}, 1},
-      {{403, ""}, 1},        {{400, ""}, 1},                  {{200, "<html>"}, 1},    {{200, R"({"result": []})"}, 1}};
+  const std::vector<Case> cases{{{200, "[]"}, 6},        {{.Error = "No connection"}, 6},
+                                {{500, "[]"}, 6},        {{502, ""}, 6},
+                                {{503, "Busy"}, 6},      {{408, ""}, 6},
+                                {{429, "Slow down"}, 6}, {{404, "Not found"}, 1},
+                                {{403, ""}, 1},          {{400, ""}, 1},
+                                {{200, "<html>"}, 1},    {{200, R"({"result": []})"}, 1}};
   std::vector<std::string> warnings;
   Log::SetSink([&](Log::Level level, std::string_view line) {
     if (level == Log::Level::Warning) warnings.emplace_back(line);
