@@ -388,6 +388,8 @@ TEST_F(SlotMachine, RewardCountsBeyondAnyRealOnePayNothingOrTheMostACounterHolds
     counts = rewardCounts;
     SpinTo(key);
     EXPECT_EQ(ResultLine(), line);
+    Wait(0.45);
+    Shot(fmt::format("slot_reward_count_{}", key));
     WaitForIdle();
     const std::string spins = TextOf("SpinGauge/Label");
     EXPECT_GE(std::stoll(spins.substr(0, spins.find('/'))), 0) << spins;
