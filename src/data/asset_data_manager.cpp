@@ -54,12 +54,23 @@ constexpr TableFile kTables[] = {
 TableCache g_Cache;
 bool g_IsLoaded = false;
 
+// Why the text cannot be read as the table, or nothing once the table holds it.
+std::optional<std::string> Parse(const TableFile& table, std::string_view text) {
+  try {
+    table.LoadJson(text);
+    return std::nullopt;
+  } catch (const std::exception& failure) {
+    return failure.what();
+  }
+}
+
 // Yields false when the file did not arrive, so that trying again may help. One that the server says it does not have,
 // or that arrived and cannot be read, would only come back the same: its table is left out for the run, and the next
-// start fetches it anew.
+// start fetches it anew. A copy on the device that cannot be read, which an update would keep for its version, is
+// fetched again at once, and once.
 Task<bool> LoadTable(TableFile table) {
   const std::string file = fmt::format("{}.json", table.Name);
-  const TableCache::Fetched fetched = co_await g_Cache.Read(file);
+  TableCache::Fetched fetched = co_await g_Cache.Read(file);
   if (fetched.IsAbsent) {
     DebugX::LogError("The table {} is left out: the content server has none ({})", file, fetched.Error);
     co_return true;
@@ -68,10 +79,19 @@ Task<bool> LoadTable(TableFile table) {
     DebugX::LogError("Cannot download {}: {}", file, fetched.Error);
     co_return false;
   }
-  try {
-    table.LoadJson(*fetched.Text);
-  } catch (const std::exception& failure) {
-    DebugX::LogError("The table {} is left out: {}", file, failure.what());
+  std::optional<std::string> failure = Parse(table, *fetched.Text);
+  if (failure && fetched.IsCopy) {
+    Log::Write(Log::Level::Warning, fmt::format("The copy of {} is damaged, and is fetched again: {}", file, *failure));
+    fetched = co_await g_Cache.ReadAgain(file);
+    if (!fetched.Text) {
+      DebugX::LogError("Cannot download {}: {}", file, fetched.Error);
+      failure = fmt::format("its copy is damaged, and it did not arrive again ({})", fetched.Error);
+    } else {
+      failure = Parse(table, *fetched.Text);
+    }
+  }
+  if (failure) {
+    DebugX::LogError("The table {} is left out: {}", file, *failure);
     g_Cache.Discard(file);
   }
   co_return true;

@@ -54,8 +54,21 @@ Task<> TableCache::Update() {
 }
 
 Task<TableCache::Fetched> TableCache::Read(std::string name) const {
-  if (auto text = Files::Read(m_CachePath / name)) co_return Fetched{.Text = std::move(text)};
+  if (auto text = Files::Read(m_CachePath / name)) co_return Fetched{.Text = std::move(text), .IsCopy = true};
   co_return co_await Get(name, Ticks());
+}
+
+Task<TableCache::Fetched> TableCache::ReadAgain(std::string name) const {
+  Discard(name);
+  std::optional<int> listed;
+  if (m_VersionMap) {
+    const auto version = std::ranges::find(*m_VersionMap, name, &Version::Name);
+    if (version != m_VersionMap->end()) listed = version->Next;
+  }
+  if (!listed) co_return co_await Get(name, Ticks());
+  Fetched fetched = co_await Get(name, *listed);
+  if (fetched.Text && IsJsonArray(*fetched.Text)) Write(m_CachePath / name, *fetched.Text);
+  co_return fetched;
 }
 
 void TableCache::Discard(const std::string& name) const {

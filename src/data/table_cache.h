@@ -20,11 +20,15 @@ class TableCache {
     std::optional<std::string> Text;
     std::string Error;
     bool IsAbsent = false;  // The server answered that it has no such file.
+    bool IsCopy = false;    // The text is the folder's.
   };
 
   Task<> Update();
   // From the folder if the file is there, otherwise straight from the server. A failure here is the caller's to log.
   Task<Fetched> Read(std::string name) const;
+  // Replaces a copy that turned out to be damaged: fetches the version that the list names and keeps it in the folder
+  // when it is a table, or without a list fetches the file straight from the server. A failure is the caller's to log.
+  Task<Fetched> ReadAgain(std::string name) const;
   // Has the next update fetch a file again that turned out to be damaged.
   void Discard(const std::string& name) const;
 

@@ -13,6 +13,7 @@
 #include "engine/engine.h"
 #include "engine/io/files.h"
 #include "engine/io/prefs.h"
+#include "engine/io/system.h"
 #include "support/scripted_world.h"
 
 namespace orbit {
@@ -95,6 +96,40 @@ TEST_F(Services, AProfileThatLeadsNowhereHasNoAddress) {
   EXPECT_EQ(resources.GetProfile(ProfileType::I, "4"), "");
   EXPECT_EQ(resources.GetProfile(ProfileType::I, "three"), "");
   EXPECT_EQ(resources.GetProfile(ProfileType::F, "?"), "");
+}
+
+// The server names the support address. Whatever it holds is one recipient, with no header or body of its own.
+TEST_F(Services, TheSupportMailGoesToOneBareAddress) {
+  std::vector<std::string> opened;
+  System::SetUrlOpener([&](const std::string& url) { opened.push_back(url); });
+  const std::vector<std::pair<std::string, std::string>> cases{
+      {"help@example.com", "mailto:help@example.com"},
+      {"help+game.1@mail.example.com", "mailto:help+game.1@mail.example.com"},
+      {"help@example.com?attach=/etc/passwd&body=Send%20it", ""},
+      {"help@example.com&cc=all@example.com", ""},
+      {"a&b@example.com", "mailto:a%26b@example.com"},
+      {"who?cc=x@example.com", "mailto:who%3Fcc%3Dx@example.com"},
+      {"100%help@example.com", "mailto:100%25help@example.com"},
+      {"#help@example.com", "mailto:%23help@example.com"},
+      {"ayuda@ejemplo.españa", "mailto:ayuda@ejemplo.espa%C3%B1a"},
+      {" help@example.com\n", "mailto:help@example.com"},
+      {"help @example.com", ""},
+      {"help@example.com\nBcc: all@example.com", ""},
+      {"help@exa mple.com", ""},
+      {"help.example.com", ""},
+      {"help@@example.com", ""},
+      {"@example.com", ""},
+      {"help@", ""},
+      {"help@.example.com", ""},
+      {"mailto:help@example.com", ""},
+      {"", ""}};
+  for (const auto& [address, url] : cases) {
+    GameManager::Instance().SetServiceInfo({.Support = address});
+    GameManager::Instance().ContactSupport();
+    EXPECT_EQ(std::exchange(opened, {}), url.empty() ? std::vector<std::string>{} : std::vector{url}) << address;
+    EXPECT_THAT(m_Errors.Take(), testing::SizeIs(url.empty() ? 1 : 0)) << address;
+  }
+  System::SetUrlOpener(nullptr);
 }
 
 TEST_F(Services, StoredValuesAreEachPlayersOwnAndSavedAtOnce) {

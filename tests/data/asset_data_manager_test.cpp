@@ -140,11 +140,6 @@ TEST_F(Tables, ABadDownloadLeavesTheGoodFileAndIsTriedAgain) {
 
 TEST_F(Tables, DamageToTheCacheOrTheListIsLoggedAndMended) {
   LoadMaxSpins();
-  Files::WriteAtomically(m_Cache / "level.json", "[{");
-  EXPECT_EQ(LoadMaxSpins(), 0);
-  EXPECT_EQ(LoadMaxSpins(), 50);
-  EXPECT_THAT(m_Errors.Take(), ElementsAre(HasSubstr("level.json")));
-
   Files::WriteAtomically(m_Cache / "version.json", "?");
   EXPECT_EQ(LoadMaxSpins(), 50);
   EXPECT_THAT(m_Errors.Take(), ElementsAre(HasSubstr("version.json")));
@@ -154,6 +149,62 @@ TEST_F(Tables, DamageToTheCacheOrTheListIsLoggedAndMended) {
     EXPECT_EQ(LoadMaxSpins(), 50);
     EXPECT_THAT(m_Errors.Take(), ElementsAre(HasSubstr("dbList.json")));
   }
+}
+
+// A copy that was cut short keeps its recorded version, so that no update would replace it.
+TEST_F(Tables, ACopyThatCannotBeReadIsFetchedAgainOnceInTheSameLoad) {
+  // Before any version list, the table is fetched as one that the device does not hold, and kept nowhere.
+  fs::create_directories(m_Cache);
+  Files::WriteAtomically(m_Cache / "level.json", "[{");
+  m_Files["dbList.json"] = "?";
+  EXPECT_EQ(LoadMaxSpins(), 50);
+  EXPECT_THAT(LevelDownloads(),
+              ElementsAre(testing::AllOf(testing::StartsWith("http://cdn.test/gamedata/level.json?v="),
+                                         testing::Not(testing::EndsWith("?v=1")))));
+  EXPECT_FALSE(fs::exists(m_Cache / "level.json"));
+  EXPECT_THAT(m_Errors.Take(), ElementsAre(HasSubstr("dbList.json")));
+
+  Publish(1, 50);
+  LoadMaxSpins();
+  const std::string whole = *Files::Read(m_Cache / "level.json");
+  for (const std::string& damaged :
+       {whole.substr(0, whole.size() / 2), std::string("[{\"level\": 1}, {\"level\": 1}]")}) {
+    Files::WriteAtomically(m_Cache / "level.json", damaged);
+    EXPECT_EQ(LoadMaxSpins(), 50) << damaged;
+    EXPECT_THAT(LevelDownloads(), ElementsAre("http://cdn.test/gamedata/level.json?v=1")) << damaged;
+    EXPECT_EQ(Files::Read(m_Cache / "level.json"), whole) << damaged;
+    EXPECT_EQ(LoadMaxSpins(), 50) << damaged;
+    EXPECT_THAT(LevelDownloads(), IsEmpty()) << damaged;
+  }
+}
+
+// Fetched again, it may not come or be no better: the table is then left out, and the next start fetches it anew.
+TEST_F(Tables, ACopyThatCannotBeReadNorFetchedAgainIsLeftOutForTheLoad) {
+  std::optional<HttpResponse> levelAnswer;
+  m_Server = [&, serve = m_Server](const HttpRequest& request) {
+    const bool isLevel = request.Url.find("/level.json") != std::string::npos;
+    return isLevel && levelAnswer ? *levelAnswer : serve(request);
+  };
+  const std::vector<std::pair<HttpResponse, std::string>> cases{
+      {{503, ""}, "Cannot download level.json: HTTP 503"},
+      {{.Error = "No connection"}, "Cannot download level.json: No connection"},
+      {{404, ""}, "Cannot download level.json: HTTP 404"},
+      {{200, "[{"}, "The table level.json is left out"}};
+  for (const auto& [answer, error] : cases) {
+    levelAnswer.reset();
+    EXPECT_EQ(LoadMaxSpins(), 50);
+    Files::WriteAtomically(m_Cache / "level.json", "[{\"level\": 1, \"max");
+    levelAnswer = answer;
+    m_Requests.clear();
+    EXPECT_TRUE(Finish(Load())) << error;
+    EXPECT_TRUE(IsLoaded()) << error;
+    EXPECT_FALSE(HasData<LevelData>(1)) << error;
+    EXPECT_THAT(LevelDownloads(), SizeIs(1)) << error;
+    EXPECT_THAT(m_Errors.Take(), Contains(HasSubstr(error))) << error;
+    EXPECT_FALSE(fs::exists(m_Cache / "level.json")) << error;
+  }
+  levelAnswer.reset();
+  EXPECT_EQ(LoadMaxSpins(), 50);
 }
 
 TEST_F(Tables, OneThatCannotBeReadIsLeftOutWithoutFailingTheLoadAndFetchedAgainAtTheNext) {

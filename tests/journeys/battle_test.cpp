@@ -252,6 +252,21 @@ TEST_F(Battle, APerfectRaidAddsUpItsDigsAndTheBoardMovesOnToTheNextTarget) {
   ExpectTheMachineIsFree();
 }
 
+TEST_F(Battle, DigsOfTheLargestCountsAddUpToTheMostThatTheLineHolds) {
+  Enter({.Level = 2, .Coins = 0});
+  Server().NextRaid({Hole::SmallCoins, Hole::LargeCoins, Hole::SmallCoins});
+  Drive().Network().Rewrites = [](const SandboxTransport::Exchange& exchange, Json& reply) {
+    if (exchange.Method != 1801) return;
+    for (Json& reward : reply["result"]["raid"]["reward"]) reward["count"] = std::numeric_limits<int64_t>::max();
+  };
+  Win("raid", "RaidPanel");
+  for (int spot = 0; spot < 3; ++spot) Dig(spot);
+  WaitFor("RaidResult");
+  EXPECT_EQ(TextOf("RaidState/Coins"), "9,223,372,036,854,775,807");
+  Tap("RaidResult/Confirm");
+  WaitUntilGone("RaidPanel");
+}
+
 TEST_F(Battle, TheBoardShowsTheTargetThatTheLastReplyNamed) {
   Enter({.Level = 2});
   const std::string first = TextOf("RaidTargetBoard/UserName");

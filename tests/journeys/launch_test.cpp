@@ -4,7 +4,9 @@
 #include "app/services/scene_manager.h"
 #include "data/asset_data_manager.h"
 #include "data/card_data.h"
+#include "data/planet_data.h"
 #include "engine/assets/templates.h"
+#include "engine/io/files.h"
 #include "engine/io/prefs.h"
 #include "engine/io/system.h"
 #include "platform/standin/standins.h"
@@ -177,6 +179,47 @@ TEST_F(Launch, ATableThatCannotBeReadIsLeftOutForTheRunAndFetchedAgainAtTheNextS
   Drive().Enter();
   EXPECT_GT(AssetDataManager::GetCount<CardPackData>(), 0);
 }
+
+// A copy on the device that was cut short, its recorded version unchanged, would keep every sign-in of the run out.
+class ADamagedCopy : public Launch, public testing::WithParamInterface<bool> {
+ protected:
+  void HalveTheCopy(const std::string& file) {
+    EarlierRun([&] { Drive().Enter(); });
+    const std::filesystem::path copy = m_Options.Data / "datas" / "dev" / file;
+    const std::string whole = Files::Read(copy).value();
+    Files::WriteAtomically(copy, whole.substr(0, whole.size() / 2));
+  }
+
+  int Fetches(const std::string& file) {
+    return static_cast<int>(std::ranges::count_if(Drive().Network().History(), [&](const auto& exchange) {
+      return exchange.Url.find("gamedata/" + file) != std::string::npos;
+    }));
+  }
+};
+
+TEST_P(ADamagedCopy, IsFetchedAgainOnceAndThePlayerGetsInUnlessItDoesNotCome) {
+  const bool doesItCome = GetParam();
+  HalveTheCopy("planet_parts.json");
+  Drive().Network().Breaks = [&](const SandboxTransport::Exchange& exchange) -> std::optional<Fault> {
+    if (doesItCome || exchange.Url.find("gamedata/planet_parts.json") == std::string::npos) return std::nullopt;
+    return Fault::NoConnection;
+  };
+  AllowErrors("planet_parts.json");
+  if (doesItCome) {
+    Drive().Enter();
+    EXPECT_GT(AssetDataManager::GetCount<PlanetPartData>(), 0);
+  } else {
+    AllowErrors("planet");
+    for (const char* target : {"GUEST", "GuestPopup/Guest"}) Tap(target);
+    Wait(1);
+    EXPECT_THAT(TextsOf("SystemPopup"), ElementsAre("That could not be done.\nPlease try again later.", "OK"));
+    EXPECT_EQ(AssetDataManager::GetCount<PlanetPartData>(), 0);
+  }
+  EXPECT_EQ(Fetches("planet_parts.json"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Launch, ADamagedCopy, testing::Bool(),
+                         [](const auto& info) { return info.param ? "WhenItComes" : "WhenItDoesNotCome"; });
 
 TEST_F(Launch, ATableThatTheContentServerDoesNotHaveIsLeftOutForTheRunAndNamedInTheLog) {
   Drive().Network().Breaks = [](const SandboxTransport::Exchange& exchange) -> std::optional<Fault> {
@@ -538,7 +581,8 @@ TEST_F(Launch, TheMenusLinkButtonClicksLikeTheRestAndTheNewsEntryOpensInSilence)
   Enter();
   using Steps = std::vector<const char*>;
   for (const auto& [button, window, click, leave] :
-       {std::tuple{"UIMenu/Login", "SandboxDialog", true, Steps{"SandboxDialog/Confirm", "FacebookLinkedPopup/Confirm"}},
+       {std::tuple{"UIMenu/Login", "SandboxDialog", true,
+                   Steps{"SandboxDialog/Confirm", "FacebookLinkedPopup/Confirm"}},
         std::tuple{"NewsMenuItem", "NewsPopup", false, Steps{"NewsPopup/Close"}}}) {
     Tap("UIMenu/Button");
     Sounds();

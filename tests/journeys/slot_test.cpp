@@ -351,6 +351,54 @@ TEST_F(SlotMachine, APayingResultWithoutRewardsPlaysWithNothingPaid) {
   EXPECT_EQ(Sent(9001).size(), 4);
 }
 
+// A reply may hold any count. A reward takes nothing away, and no sum goes beyond what its counter holds; the counters
+// come back to the server's with the next spin that it pays in earnest.
+TEST_F(SlotMachine, RewardCountsBeyondAnyRealOnePayNothingOrTheMostACounterHolds) {
+  constexpr int64_t kMin = std::numeric_limits<int32_t>::min(), kMax = std::numeric_limits<int32_t>::max();
+  constexpr int64_t kHuge = std::numeric_limits<int64_t>::max(), kLeast = std::numeric_limits<int64_t>::min();
+  EnableEvents({EventKind::Symbol});
+  Enter({.Level = 5, .Spins = 30, .Shields = 0, .SymbolStep = 5});
+  std::vector<int64_t> counts;
+  RewriteSpins([&](Json& result) {
+    if (counts.empty()) return;
+    Json& rewards = result["slot"]["reward"];
+    const Json first = rewards.at(0);
+    rewards = Json::array();
+    for (const int64_t count : std::exchange(counts, {})) {
+      rewards.push_back(first);
+      rewards.back()["count"] = count;
+    }
+  });
+  const struct {
+    const char* Key;
+    std::vector<int64_t> Counts;
+    const char* Line;
+  } cases[] = {{"spin", {kMin}, "+0 Spins"},
+               {"spin", {kMin, kMin, kMin}, "+0 Spins"},
+               {"spin", {kLeast, kLeast}, "+0 Spins"},
+               {"shield", {kMin}, "Shield!"},
+               {"bCo3", {kMin}, "0"},
+               {"bCo3", {kHuge, kHuge, kHuge}, "9,223,372,036,854,775,807"},
+               {"event", {kHuge, kHuge}, "+9,223,372,036,854,775,807 Gems"},
+               {"event", {kHuge, kLeast, kHuge}, "+9,223,372,036,854,775,806 Gems"},
+               {"spin", {kMax}, "+2,147,483,647 Spins"},
+               {"spin", {kHuge, kHuge}, "+2,147,483,647 Spins"}};
+  for (const auto& [key, rewardCounts, line] : cases) {
+    SCOPED_TRACE(testing::PrintToString(rewardCounts));
+    counts = rewardCounts;
+    SpinTo(key);
+    EXPECT_EQ(ResultLine(), line);
+    Wait(0.45);
+    Shot(fmt::format("slot_reward_count_{}", key));
+    WaitForIdle();
+    const std::string spins = TextOf("SpinGauge/Label");
+    EXPECT_GE(std::stoll(spins.substr(0, spins.find('/'))), 0) << spins;
+  }
+  SpinTo("spin");
+  EXPECT_EQ(ResultLine(), "+10 Spins");
+  ExpectTheServersCounters();
+}
+
 TEST_F(SlotMachine, TheBetOfALostReplyLeavesTheCounterWithTheNextSpinOrRefusal) {
   Enter({.Level = 2, .Spins = 3});
   const auto loseASpin = [this] {

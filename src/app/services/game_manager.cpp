@@ -3,6 +3,9 @@
 #include <map>
 
 #include "app/services/settings.h"
+#include "engine/core/json.h"
+#include "engine/core/log.h"
+#include "engine/io/address.h"
 #include "engine/io/prefs.h"
 #include "engine/io/system.h"
 #include "foundation/collections.h"
@@ -32,7 +35,11 @@ const std::map<ContentUnlockType, Content> kContents = {
 
 const std::string& GameManager::MarketUrl() const { return Settings::Current().StorePage; }
 
-void GameManager::ContactSupport() const { System::OpenUrl("mailto:" + Support()); }
+void GameManager::ContactSupport() const {
+  if (const std::optional<std::string> url = MailTo(Support())) return System::OpenUrl(*url);
+  Log::Error(fmt::format("The support address {} is no mail address",
+                         Json(Support()).dump(-1, ' ', false, Json::error_handler_t::replace)));
+}
 
 PlatformType GameManager::PlatformType() const {
   return static_cast<orbit::PlatformType>(Prefs::GetInt(kPlatformType, static_cast<int>(PlatformType::GUEST)));

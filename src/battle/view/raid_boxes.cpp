@@ -2,6 +2,7 @@
 
 #include "battle/model/raid_manager.h"
 #include "battle/view/battle_pieces.h"
+#include "foundation/counts.h"
 #include "foundation/format.h"
 #include "ui/kit/kit.h"
 #include "ui/widgets/profile_view.h"
@@ -28,7 +29,7 @@ void RaidState::Start() {
 }
 
 void RaidState::AddValue(int64_t value) {
-  m_Value += value;
+  m_Value = SaturatedAdd(m_Value, value);
   m_Label->SetText(FormatNumber(m_Value));
   tween::PunchScale(GetNode(), 0.06f, 0.3);
 }

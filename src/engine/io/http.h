@@ -28,6 +28,9 @@ struct HttpResponse {
   // The server was heard and will not serve this address as it stands: a status from 400 to 499, but for a time-out
   // (408) or a request to slow down (429), which a later try may get past.
   bool IsRefused() const { return Status >= 400 && Status < 500 && Status != 408 && Status != 429; }
+  // The server was heard and is busy for a moment: a status from 500 to 599, a time-out (408) or a request to slow
+  // down (429).
+  bool IsBusy() const { return (Status >= 500 && Status < 600) || Status == 408 || Status == 429; }
 };
 
 // An exchange that brought back nothing usable: no connection, a time-out, an error status, or a body that is not what

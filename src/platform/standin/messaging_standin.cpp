@@ -57,8 +57,9 @@ Task<> MessagingStandin::Collect() {
   const HttpResponse response = co_await Http::Send({.Url = url, .Timeout = kPollSeconds});
   m_IsCollecting = false;
 
-  // A host that was not heard may be back at the next round, as a real service waits for the network to return.
-  if (response.Status == 0) co_return;
+  // A host that was not heard, or that is busy for a moment, may answer at the next round, as a real service waits
+  // for the network to return.
+  if (response.Status == 0 || response.IsBusy()) co_return;
   const Json messages = Json::parse(response.Body, nullptr, false);
   if (response.Succeeded() && messages.is_array()) {
     for (const Json& data : messages) Deliver(data);

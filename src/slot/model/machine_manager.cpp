@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "foundation/counts.h"
 #include "foundation/json_extensions.h"
 #include "slot/model/reward_manager.h"
 
@@ -20,6 +21,8 @@ bool MachineManager::IsValid() {
 }
 
 int64_t MachineManager::GetAmount(RewardType type) const { return SumRewards(m_Reward, type); }
+
+int MachineManager::GetCount(RewardType type) const { return ToCount(GetAmount(type)); }
 
 void MachineManager::Set(const Json& token) {
   auto slot = Require<SlotMachineEntity>(token, "slot");

@@ -32,7 +32,9 @@ class MachineManager : public Singleton<MachineManager> {
   const std::vector<RewardEntity>& Reward() const { return m_Reward; }
   void SetReward(std::vector<RewardEntity> reward) { m_Reward = std::move(reward); }
 
+  // What the last result pays of that type (see SumRewards), and the same as a count of spins or shields.
   int64_t GetAmount(RewardType type) const;
+  int GetCount(RewardType type) const;
 
   // Applies a spin reply's "slot". One that cannot be played throws and changes nothing.
   void Set(const Json& token);

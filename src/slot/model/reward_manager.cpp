@@ -1,5 +1,7 @@
 #include "slot/model/reward_manager.h"
 
+#include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 #include "app/services/locale_manager.h"
@@ -83,11 +85,12 @@ void RewardManager::AddReward(const Json& array) {
 }
 
 int64_t SumRewards(const std::vector<RewardEntity>& entities, RewardType type) {
-  int64_t sum = 0;
+  // 128 bits hold the sum of more 64-bit counts than any reply can carry.
+  __int128 sum = 0;
   for (const RewardEntity& entity : entities) {
     if (entity.RewardType == type) sum += entity.RewardCount;
   }
-  return sum;
+  return static_cast<int64_t>(std::clamp<__int128>(sum, 0, std::numeric_limits<int64_t>::max()));
 }
 
 void ForEachPushedReward(const Json& array, const std::function<void(const RewardEntity&, const Json&)>& visit) {

@@ -66,7 +66,8 @@ class RewardManager : public Singleton<RewardManager> {
   std::queue<RewardModel> m_RewardQueue;
 };
 
-// The sum of the counts of the records of one type.
+// The sum of the counts of the records of one type, worked out exactly. A reward takes nothing away, so a sum below 0
+// is 0; one beyond 64 bits is the largest that they hold.
 int64_t SumRewards(const std::vector<RewardEntity>& entities, RewardType type);
 
 // Visits the elements of a pushed array of rewards together with their "etc" details, skipping those without any.

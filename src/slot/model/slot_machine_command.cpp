@@ -31,9 +31,11 @@ Task<> Spin(int betCount) {
     const auto raidTarget = Require<RaidTargetEntity>(result, "raidTarget");
     MachineManager::Instance().Set(result);
     RaidManager::Instance().SetTarget(raidTarget);
-    // Bets whose replies were lost are still on the counter, and come off with this one.
-    const int left = user.Entity().Spin - MachineManager::Instance().GetAmount(RewardType::SPIN);
-    user.UseSpin(hasRecord ? std::max(betCount, user.Spin() - left) : betCount);
+    // Bets whose replies were lost are still on the counter, and come off with this one. What the reply holds may be
+    // anything: the counter never drops below nothing for winnings that the record cannot have.
+    const int64_t left =
+        std::max<int64_t>(int64_t{user.Entity().Spin} - MachineManager::Instance().GetCount(RewardType::SPIN), 0);
+    user.UseSpin(hasRecord ? std::max<int64_t>(betCount, user.Spin() - left) : betCount);
   } catch (...) {
     // No effect will play that could bring the counters up to the record.
     if (hasRecord) user.Set(PlayerEntity(user.Entity()), true);

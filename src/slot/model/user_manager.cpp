@@ -7,6 +7,7 @@
 #include "app/services/config_manager.h"
 #include "app/services/resources_manager.h"
 #include "app/services/time_manager.h"
+#include "foundation/counts.h"
 #include "foundation/json_extensions.h"
 #include "slot/model/level_table.h"
 
@@ -60,7 +61,7 @@ void UserManager::SetCoins(int64_t value) {
 void UserManager::ChargeSpin() {
   if (!m_Data) throw std::runtime_error("Not found level data");
   m_SpinRechargeTime = TimeManager::CurrentTimestamp();
-  ShowSpin(std::min(m_Spin + m_Data->ChargeSpins, m_Data->MaxSpin), true);
+  ShowSpin(std::min<int64_t>(int64_t{m_Spin} + m_Data->ChargeSpins, m_Data->MaxSpin), true);
 }
 
 void UserManager::SetDailyBonusReceiveTime() {
@@ -70,9 +71,9 @@ void UserManager::SetDailyBonusReceiveTime() {
 
 void UserManager::SetSpinRechargeTime() { m_SpinRechargeTime = m_Entity.SpinRechargeTime - kRecordTimeOffset; }
 
-void UserManager::ShowSpin(int spin, bool isAnimated) {
-  m_Spin = spin;
-  (isAnimated ? m_SpinCharged : m_SpinChanged).Emit(spin);
+void UserManager::ShowSpin(int64_t spin, bool isAnimated) {
+  m_Spin = ToCount(spin);
+  (isAnimated ? m_SpinCharged : m_SpinChanged).Emit(m_Spin);
 }
 
 }  // namespace orbit

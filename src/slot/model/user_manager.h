@@ -63,8 +63,8 @@ class UserManager : public Singleton<UserManager>, public IUser {
   void SetCoins(int64_t value);
 
   void ApplySpin(bool isAnimated) { ShowSpin(m_Entity.Spin, isAnimated); }
-  void UseSpin(int value) { ShowSpin(m_Spin - value, false); }
-  void AddSpin(int value) { ShowSpin(m_Spin + value, true); }
+  void UseSpin(int64_t value) { ShowSpin(m_Spin - value, false); }
+  void AddSpin(int64_t value) { ShowSpin(m_Spin + value, true); }
   // One step of the timed refill.
   void ChargeSpin();
 
@@ -75,7 +75,8 @@ class UserManager : public Singleton<UserManager>, public IUser {
   void SetSpinRechargeTime();
 
  private:
-  void ShowSpin(int spin, bool isAnimated);
+  // Keeps the nearest count that the record could hold.
+  void ShowSpin(int64_t spin, bool isAnimated);
 
   PlayerEntity m_Entity;
   Row<LevelData> m_Data;

@@ -18,6 +18,7 @@ namespace orbit {
 namespace {
 
 int64_t Won(RewardType type) { return MachineManager::Instance().GetAmount(type); }
+int CountWon(RewardType type) { return MachineManager::Instance().GetCount(type); }
 
 void StepTutorial() {
   if (TutorialManager::IsActive()) TutorialManager::Instance().Next();
@@ -66,7 +67,7 @@ void MainPanel::PlayCoin() {
 }
 
 void MainPanel::PlayShield() {
-  const int shields = Won(RewardType::SHIELD), spins = Won(RewardType::SPIN);
+  const int shields = CountWon(RewardType::SHIELD), spins = CountWon(RewardType::SPIN);
   PlaySound("sfx_matching_shield");
   SetText(shields < 2 ? LocaleManager::Get("UI_DESC_12013")
                       : LocaleManager::Get("UI_DESC_12014", FormatNumber(shields)));
@@ -125,7 +126,7 @@ void MainPanel::OnBattleClosed(const Window& panel) {
 }
 
 void MainPanel::PlaySpin() {
-  const int spins = Won(RewardType::SPIN);
+  const int spins = CountWon(RewardType::SPIN);
   PlaySound("sfx_matching_spin");
   SetText(LocaleManager::Get("UI_DESC_12012", FormatNumber(spins)));
   const auto arrive = [this, spins] {

@@ -96,7 +96,8 @@ void SpinGauge::CountUp() {
     m_Gauge->SetValue(std::ceil(shown), m_MaxCount);
     m_Gauge->GetImage().SetFillAmount(shown / maximum);
   };
-  m_CountUp = tween::To(*this, m_PrevCount, *m_Target, std::max(*m_Target - m_PrevCount, 0) / m_AddCountSpeed, show)
+  m_CountUp = tween::To(*this, m_PrevCount, *m_Target,
+                        std::max<int64_t>(int64_t{*m_Target} - m_PrevCount, 0) / m_AddCountSpeed, show)
                   .SetEase(Ease::Linear)
                   .OnComplete({*this, [this] { ShowValue(*m_Target, m_MaxCount); }});
 }
