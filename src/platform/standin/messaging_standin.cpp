@@ -54,12 +54,12 @@ Task<> MessagingStandin::Collect() {
   const std::string url = SandboxUrl("/push?token=" + m_Token);
   if (IsFailing || m_IsCollecting || !m_HostHasMessages || m_Token.empty() || url.empty()) co_return;
   m_IsCollecting = true;
-  const HttpResponse response = co_await Http::Send({.Url = url, .Timeout = kPollSeconds});
+  const HttpResponse response = co_await Http::Send({.Url = url, .Timeout = kPollSeconds, .MaxBytes = kLargestReply});
   m_IsCollecting = false;
 
   // A host that was not heard may be back at the next round, as a real service waits for the network to return.
   if (response.Status == 0) co_return;
-  const Json messages = Json::parse(response.Body, nullptr, false);
+  const Json messages = ReadJson(response.Body, std::nothrow);
   if (response.Succeeded() && messages.is_array()) {
     for (const Json& data : messages) Deliver(data);
     co_return;
