@@ -39,7 +39,7 @@ void LoadRows(const Json& rows) {
 
 template <class T>
 void LoadJson(std::string_view jsonText) {
-  LoadRows<T>(Json::parse(jsonText));
+  LoadRows<T>(ReadJson(jsonText));
 }
 
 template <class T>

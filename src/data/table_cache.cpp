@@ -18,7 +18,7 @@ int64_t Ticks() { return static_cast<int64_t>((Time::Utc() + 62'135'596'800.0) *
 
 OrderedMap<int> ReadVersionsHeld(const std::filesystem::path& file) {
   try {
-    return Require<OrderedMap<int>>(Json::parse(Files::Read(file).value_or("{}")));
+    return Require<OrderedMap<int>>(ReadJson(Files::Read(file).value_or("{}")));
   } catch (const std::exception& failure) {
     DebugX::LogError("Cannot read {}: {}", file.string(), failure.what());
     return {};
@@ -37,7 +37,7 @@ bool Write(const std::filesystem::path& file, std::string_view text) {
 
 bool IsJsonArray(const std::string& text) {
   const size_t first = text.find_first_not_of(" \t\r\n\xEF\xBB\xBF");
-  return first != text.npos && text[first] == '[' && Json::accept(text);
+  return first != text.npos && text[first] == '[' && IsReadableJson(text);
 }
 
 }  // namespace
@@ -82,7 +82,7 @@ Task<> TableCache::LoadVersions() {
   const OrderedMap<int> held = ReadVersionsHeld(m_CachePath / kVersionsHeld);
   try {
     std::vector<Version> versions;
-    for (const auto& [name, entry] : Require<OrderedMap<Json>>(Json::parse(*text))) {
+    for (const auto& [name, entry] : Require<OrderedMap<Json>>(ReadJson(*text))) {
       if (name == "DBVersion") continue;
       if (!Files::IsPlainName(name) || name == kVersionsHeld) {
         DebugX::LogError("Refused the table name {}", Json(name).dump());

@@ -24,12 +24,13 @@ Task<Json> NetworkManager::Request(std::string url, int method, Json body, Handl
                                                    .Url = std::move(url),
                                                    .Headers = {{"Content-Type", "application/json"}},
                                                    .Body = envelope.ToText(),
-                                                   .Timeout = Timeout});
+                                                   .Timeout = Timeout,
+                                                   .MaxBytes = kLargestReply});
   if (!answer.Succeeded()) throw TransportException(fmt::format("Command {} failed: {}", method, answer.Error));
 
   // The parser's own message would quote the text, which may hold a session key. A body that is no envelope at all
   // comes from whatever stands between us and the server, such as a gateway's error page.
-  const Json reply = Json::parse(answer.Body, nullptr, false);
+  const Json reply = ReadJson(answer.Body, std::nothrow);
   if (!reply.is_object()) {
     throw TransportException(fmt::format("The reply to command {} is not a JSON object", method));
   }

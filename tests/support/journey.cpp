@@ -88,9 +88,17 @@ void Journey::LeaveOutTheClientsTexts() {
   Server().LeaveOutTexts(std::move(ids));
 }
 
+const std::filesystem::path& Journey::DataFolder() {
+  if (m_SharedData.empty()) {
+    if (m_Driver) throw std::logic_error("The data folder comes before anything else");
+    m_Options.Data = m_SharedData = MakeTemporaryFolder();
+  }
+  return m_SharedData;
+}
+
 void Journey::EarlierRun(const std::function<void()>& run) {
   if (m_Driver) throw std::logic_error("An earlier run comes before anything else");
-  if (m_SharedData.empty()) m_Options.Data = m_SharedData = MakeTemporaryFolder();
+  DataFolder();
   std::fflush(nullptr);
   // Only the run's own failures count, not those that this test had before it.
   const int failuresBefore = CountFailures();

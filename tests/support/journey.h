@@ -32,6 +32,9 @@ class Journey : public testing::Test {
   // It comes before anything else.
   void EarlierRun(const std::function<void()>& run);
 
+  // The device's data folder, which outlives this start for the next. It comes before anything else.
+  const std::filesystem::path& DataFolder();
+
   // Forgets the device and the server of the earlier runs.
   void ForgetEarlierRuns();
 

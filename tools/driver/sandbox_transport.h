@@ -44,6 +44,8 @@ class SandboxTransport : public HttpTransport {
   std::function<void(const Exchange&, Json& reply)> Rewrites;
   // May change a file of content that is JSON, such as a table, on its way back.
   std::function<void(const Exchange&, Json& file)> RewritesContent;
+  // May change the bytes of any answer, push messages included, after the two above.
+  std::function<void(const Exchange&, std::string& body)> RewritesText;
 
  private:
   struct Pending {

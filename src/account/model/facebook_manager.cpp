@@ -96,7 +96,7 @@ Task<std::vector<std::string>> AppRequest() {
     if ((co_await SignIn()).empty()) co_return {};
     const std::string answer = co_await Platform::Facebook().AppRequest("Come play this great game!");
     DebugX::Log(answer);
-    const std::string invited = TextAt(Json::parse(answer, nullptr, false), "/to");
+    const std::string invited = TextAt(ReadJson(answer, std::nothrow), "/to");
     if (!invited.empty()) co_return Split(invited, ',');
   } catch (const ServiceError& failure) {
     DebugX::Log("Inviting failed: {}", failure.what());

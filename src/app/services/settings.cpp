@@ -15,7 +15,7 @@ Settings& Settings::Current() {
 Settings Settings::Read(const std::filesystem::path& file) {
   const std::optional<std::string> text = Files::Read(file);
   if (!text) throw std::runtime_error(fmt::format("Cannot read the settings file {}", file.string()));
-  return Require<Settings>(Json::parse(*text));
+  return Require<Settings>(ReadJson(*text));
 }
 
 std::string PlatformTypeExtensions::ToAttributionToken(PlatformType type) {

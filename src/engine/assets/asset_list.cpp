@@ -44,7 +44,7 @@ Sprite ParseSprite(const Json& entry, const std::string& address, AssetFile& fil
 bool Asset::Carries(std::string_view label) const { return std::ranges::find(Labels, label) != Labels.end(); }
 
 AssetList ParseAssetList(std::string_view text, const FileFinder& findFile) {
-  Json document = Json::parse(text);
+  Json document = ReadJson(text);
   std::map<std::string, std::shared_ptr<AssetFile>> files;
   for (const auto& [name, entry] : document.at("files").items()) {
     if (!IsPlainPath(name))

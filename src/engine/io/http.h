@@ -10,6 +10,10 @@
 
 namespace orbit {
 
+// The most that a reply to a command or a push answer may hold: many times the largest that a real one reaches, and
+// small enough that reading the worst text of that size into a JSON value stays within a few hundred MiB.
+inline constexpr size_t kLargestReply = 4 << 20;
+
 struct HttpRequest {
   std::string Method = "GET";
   std::string Url;

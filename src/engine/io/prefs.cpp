@@ -48,7 +48,7 @@ void Open(fs::path file) {
   Get() = {.File = file};
   std::error_code error;
   if (!fs::exists(file, error) && !error) return;
-  Json values = Json::parse(Files::Read(file).value_or(""), nullptr, false);
+  Json values = ReadJson(Files::Read(file).value_or(""), std::nothrow);
   if (values.is_object()) {
     Get().Values = std::move(values);
   } else if (!SetAside(file)) {

@@ -54,13 +54,13 @@ Task<> MessagingStandin::Collect() {
   const std::string url = SandboxUrl("/push?token=" + m_Token);
   if (IsFailing || m_IsCollecting || !m_HostHasMessages || m_Token.empty() || url.empty()) co_return;
   m_IsCollecting = true;
-  const HttpResponse response = co_await Http::Send({.Url = url, .Timeout = kPollSeconds});
+  const HttpResponse response = co_await Http::Send({.Url = url, .Timeout = kPollSeconds, .MaxBytes = kLargestReply});
   m_IsCollecting = false;
 
   // A host that was not heard, or that is busy for a moment, may answer at the next round, as a real service waits
   // for the network to return.
   if (response.Status == 0 || response.IsBusy()) co_return;
-  const Json messages = Json::parse(response.Body, nullptr, false);
+  const Json messages = ReadJson(response.Body, std::nothrow);
   if (response.Succeeded() && messages.is_array()) {
     for (const Json& data : messages) Deliver(data);
     co_return;

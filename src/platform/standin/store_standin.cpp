@@ -14,7 +14,7 @@ constexpr int kDefaultCents = 99;
 
 // Transaction id to product id.
 Json ReadUnfinished() {
-  const Json stored = Json::parse(Prefs::GetString(kUnfinished), nullptr, false);
+  const Json stored = ReadJson(Prefs::GetString(kUnfinished), std::nothrow);
   return stored.is_object() ? stored : Json::object();
 }
 

@@ -92,7 +92,7 @@ void NewsManager::FollowPlayer() {
 
   m_Queue = {};
   m_Badges.clear();
-  const Json stored = Json::parse(CacheManager::Instance().GetString(kSeenKey, ""), nullptr, false);
+  const Json stored = ReadJson(CacheManager::Instance().GetString(kSeenKey, ""), std::nothrow);
   if (!stored.is_array()) return;
   for (const Json& id : stored) {
     if (id.is_string()) m_Badges.insert(id.get<std::string>());
