@@ -183,6 +183,23 @@ TEST_F(Shop, AReceiptThatGoesAheadOfTheNextCommandAndIsRefusedIsToldAsARefusalAn
   EXPECT_THAT(Standins::Get().OfferWall.Purchases, IsEmpty());
 }
 
+TEST_F(Shop, AReceiptRefusedAheadOfAnotherCommandWhileItsBoxWasUpIsToldWhenTheBoxCloses) {
+  Enter({.Spins = 50});
+  OpenFromMenu("ShopMenuItem");
+  FailNext(1903, Fault::Timeout);
+  Pay("ConsumableShopCellView/ProductViews/0");
+  WaitFor("SystemPopup/Close");
+  FailNext(1903, Fault::ErrorReply);
+  NetworkManager::Instance().Request(9005);
+  Drive().WaitUntil([&] { return Drive().Network().IsIdle(); }, "the command");
+
+  Tap("SystemPopup/Close");
+  WaitForText("SystemPopup/Message", "That could not be done.\nPlease try again later.");
+  Tap("SystemPopup/Confirm");
+  EXPECT_EQ(ServerSpins(), 50);
+  EXPECT_THAT(Standins::Get().Store.Unfinished(), SizeIs(1));
+}
+
 TEST_F(Shop, AReceiptThatWentAheadOfAnotherCommandWhileItsBoxWasUpEndsThePurchaseWhenTheBoxCloses) {
   Enter({.Spins = 50});
   OpenFromMenu("ShopMenuItem");
