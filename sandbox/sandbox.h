@@ -121,6 +121,9 @@ class Sandbox {
   // The text table that it serves from now on lacks the rows of these ids, as another server's table may.
   // It comes before the client's start, which loads the tables.
   void LeaveOutTexts(std::vector<std::string> ids);
+  // The shop table that it serves from now on lacks the rows that sell these store products, as once they are no
+  // longer sold; their receipts are still redeemed. It comes before the client's start.
+  void LeaveOutProducts(std::vector<std::string> storeIds);
 
  private:
   std::unique_ptr<struct World> m_World;

@@ -122,4 +122,9 @@ void Sandbox::LeaveOutTexts(std::vector<std::string> ids) {
   m_World->Arranged.LeftOutTexts.insert(ids.begin(), ids.end());
 }
 
+void Sandbox::LeaveOutProducts(std::vector<std::string> storeIds) {
+  const std::lock_guard lock(m_World->Mutex);
+  m_World->Arranged.LeftOutProducts.insert(storeIds.begin(), storeIds.end());
+}
+
 }  // namespace sandbox

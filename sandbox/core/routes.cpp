@@ -28,16 +28,26 @@ Reply CollectPushes(World& world, std::string_view query) {
   return {.Body = player ? world.Players.TakePushes(*player).dump() : "[]"};
 }
 
-// The tables that are served otherwise than as generated: the events moved to the sandbox's clock, and the texts
-// without the rows that a test left out.
+// The rows of a table but those whose column holds one of the values left out.
+std::string Without(World& world, const std::string& table, const char* column,
+                    const std::set<std::string, std::less<>>& leftOut) {
+  Json rows = Json::array();
+  for (const Json& row : world.Tables.Table(table)) {
+    if (!leftOut.contains(row.at(column).get<std::string>())) rows.push_back(row);
+  }
+  return rows.dump();
+}
+
+// The tables that are served otherwise than as generated: the events moved to the sandbox's clock, and the texts and
+// products without the rows that a test left out.
 std::optional<std::string> ChangedTable(World& world, std::string_view name) {
+  const Script& arranged = world.Arranged;
   if (name == "event.json") return world.Events.Table(world.Settings.Clock()).dump();
-  if (name == "locale.json" && !world.Arranged.LeftOutTexts.empty()) {
-    Json rows = Json::array();
-    for (const Json& row : world.Tables.Table("locale")) {
-      if (!world.Arranged.LeftOutTexts.contains(row.at("string_id").get<std::string>())) rows.push_back(row);
-    }
-    return rows.dump();
+  if (name == "locale.json" && !arranged.LeftOutTexts.empty()) {
+    return Without(world, "locale", "string_id", arranged.LeftOutTexts);
+  }
+  if (name == "shop.json" && !arranged.LeftOutProducts.empty()) {
+    return Without(world, "shop", "aos_product_id", arranged.LeftOutProducts);
   }
   return std::nullopt;
 }
@@ -46,7 +56,7 @@ Reply ServeContent(World& world, const std::string& path) {
   constexpr std::string_view kTables = "gamedata/";
   if (path == "gamedata/dbList.json") {
     Json versions = world.Tables.Table("dbList");
-    for (const char* name : {"event.json", "locale.json"}) {
+    for (const char* name : {"event.json", "locale.json", "shop.json"}) {
       if (const auto table = ChangedTable(world, name)) {
         versions[name] = {std::stoi(Digest(*table).substr(0, 7), nullptr, 16), table->size()};
       }

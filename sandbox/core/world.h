@@ -29,6 +29,7 @@ struct Script {
   bool IsBlocked = false;
   bool IsUpdateAvailable = false;
   std::set<std::string, std::less<>> LeftOutTexts;
+  std::set<std::string, std::less<>> LeftOutProducts;  // Store ids.
 };
 
 struct World {

@@ -108,6 +108,18 @@ TEST_F(Shop, APaymentThatWasNeverDeliveredArrivesAtTheNextStart) {
   WaitForText("ShopPanel/UISpin", "80");
 }
 
+// Its price is the store's, which holds only what the shop lists: the purchase cannot be reported.
+TEST_F(Shop, AReceiptOfAProductThatTheShopNoLongerListsArrivesAtTheNextStart) {
+  EarlierRun([&] { BuyWhileTheReceiptGoesUnanswered(); });
+  Server().LeaveOutProducts({"orbit.spins_1.199"});
+  AllowErrors("orbit.spins_1.199 is not reported: Product is null");
+  Enter();
+  EXPECT_EQ(ServerSpins(), 80);
+  EXPECT_EQ(TextOf("SpinGauge/Label"), "80/50");
+  EXPECT_THAT(Standins::Get().Store.Unfinished(), IsEmpty());
+  EXPECT_THAT(Standins::Get().OfferWall.Purchases, IsEmpty());
+}
+
 TEST_F(Shop, AReceiptWhoseReplyWasLostIsSentAgainWhenThePlayerAsksAndCreditedOnce) {
   Enter({.Spins = 50});
   OpenFromMenu("ShopMenuItem");
@@ -158,6 +170,36 @@ TEST_F(Shop, AReceiptThatThePlayerDidNotSendAgainGoesAheadOfTheNextCommand) {
   EXPECT_THAT(Standins::Get().Store.Unfinished(), IsEmpty());
 }
 
+TEST_F(Shop, AReceiptThatGoesAheadOfTheNextCommandAndIsRefusedIsToldAsARefusalAndKeptForTheNextStart) {
+  BuyWhileTheReceiptGoesUnanswered();
+  FailNext(1903, Fault::ErrorReply);
+  Server().NextSpin("none");
+  Tap("SpinButton");
+  WaitForText("SystemPopup/Message", "That could not be done.\nPlease try again later.");
+  Tap("SystemPopup/Confirm");
+  WaitForIdle();
+  EXPECT_EQ(ServerSpins(), 49);
+  EXPECT_THAT(Standins::Get().Store.Unfinished(), SizeIs(1));
+  EXPECT_THAT(Standins::Get().OfferWall.Purchases, IsEmpty());
+}
+
+TEST_F(Shop, AReceiptRefusedAheadOfAnotherCommandWhileItsBoxWasUpIsToldWhenTheBoxCloses) {
+  Enter({.Spins = 50});
+  OpenFromMenu("ShopMenuItem");
+  FailNext(1903, Fault::Timeout);
+  Pay("ConsumableShopCellView/ProductViews/0");
+  WaitFor("SystemPopup/Close");
+  FailNext(1903, Fault::ErrorReply);
+  NetworkManager::Instance().Request(9005);
+  Drive().WaitUntil([&] { return Drive().Network().IsIdle(); }, "the command");
+
+  Tap("SystemPopup/Close");
+  WaitForText("SystemPopup/Message", "That could not be done.\nPlease try again later.");
+  Tap("SystemPopup/Confirm");
+  EXPECT_EQ(ServerSpins(), 50);
+  EXPECT_THAT(Standins::Get().Store.Unfinished(), SizeIs(1));
+}
+
 TEST_F(Shop, AReceiptThatWentAheadOfAnotherCommandWhileItsBoxWasUpEndsThePurchaseWhenTheBoxCloses) {
   Enter({.Spins = 50});
   OpenFromMenu("ShopMenuItem");
@@ -192,6 +234,45 @@ TEST_F(Shop, AReceiptStillUnansweredWhenThePlayerSignsInAgainShowsItsGoodsInTheG
   Wait(1);
   EXPECT_THAT(Standins::Get().OfferWall.Purchases, ElementsAre(Key("orbit.spins_1.199")));
   EXPECT_THAT(Standins::Get().Store.Unfinished(), IsEmpty());
+}
+
+TEST_F(Shop, AReceiptWhosePurchaseWentWithItsSceneIsReportedOnceWhenItArrives) {
+  Enter({.Spins = 50});
+  OpenFromMenu("ShopMenuItem");
+  FailNext(1903, Fault::Timeout);
+  Pay("ConsumableShopCellView/ProductViews/0");
+  WaitFor("SystemPopup/Close");
+  SceneManager::Load("TitleScene");
+  WaitFor("TitleScene");
+  Drive().SignIn();
+  WaitForText("SpinGauge/Label", "80/50");
+  Drive().WaitUntil([] { return !Standins::Get().OfferWall.Purchases.empty(); }, "the report");
+  Wait(1);
+  EXPECT_THAT(Standins::Get().OfferWall.Purchases, ElementsAre(Key("orbit.spins_1.199")));
+  EXPECT_THAT(Standins::Get().Store.Unfinished(), IsEmpty());
+}
+
+// The sign-in holds the receipts back until its end; one that fails holds nothing back after it.
+TEST_F(Shop, AReceiptGoesAheadOfTheNextCommandAfterASignInThatFailed) {
+  BuyWhileTheReceiptGoesUnanswered();
+  SceneManager::Load("TitleScene");
+  WaitFor("TitleScene");
+  FailNext(9005);
+  Tap("TitleScene/GUEST");
+  Tap("GuestPopup/Guest");
+  Tap("SystemPopup/Close");
+  WaitFor("TitleScene/GUEST");
+  EXPECT_EQ(ServerSpins(), 50);
+
+  Drive().Network().ClearHistory();
+  NetworkManager::Instance().Request(9005);
+  WaitForText("SystemPopup/Message", "Thank you for your purchase!");
+  EXPECT_EQ(ServerSpins(), 80);
+  std::vector<int> methods;
+  for (const auto& exchange : Drive().Network().History()) methods.push_back(exchange.Method);
+  EXPECT_THAT(methods, ElementsAre(1903, 1901, 9005));
+  Tap("SystemPopup/Confirm");
+  EXPECT_THAT(Standins::Get().OfferWall.Purchases, ElementsAre(Key("orbit.spins_1.199")));
 }
 
 TEST_F(Shop, WithoutAStoreOnlyWhatCoinsBuyIsOnSale) {

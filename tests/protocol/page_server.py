@@ -5,8 +5,14 @@ in guests, spins its reels and sells the shop's spins and coins through the stor
 other command is refused. The reply to its first store purchase is lost: the purchase is credited and the connection
 closed without an answer.
 
-    page_server.py CONTENT_FOLDER LOG_FILE    prints "port N" once it listens on 127.0.0.1:N
+    page_server.py CONTENT_FOLDER LOG_FILE [--withdraw STORE_ID]... [--refuse-receipts] [--no-lost-reply]
+        prints "port N" once it listens on 127.0.0.1:N
+
+--withdraw serves a shop table without the row of that store product, as a server does once it sells it no more; it
+still credits the product's receipts. --refuse-receipts refuses every receipt, as when the store does not confirm the
+payment, and a receipt that comes again is refused again. --no-lost-reply answers the first store purchase too.
 """
+import argparse
 import base64
 import itertools
 import json
@@ -17,12 +23,18 @@ import zlib
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 from pathlib import Path
 
-CONTENT = Path(sys.argv[1])
-LOG = Path(sys.argv[2])
+ARGUMENTS = argparse.ArgumentParser()
+ARGUMENTS.add_argument("content", type=Path)
+ARGUMENTS.add_argument("log", type=Path)
+ARGUMENTS.add_argument("--withdraw", action="append", default=[])
+ARGUMENTS.add_argument("--refuse-receipts", action="store_true")
+ARGUMENTS.add_argument("--no-lost-reply", action="store_true")
+OPTIONS = ARGUMENTS.parse_args()
+CONTENT, LOG = OPTIONS.content, OPTIONS.log
 PARTS = json.loads((CONTENT / "gamedata" / "planet_parts.json").read_text())
 LEVELS = {row["level"]: row for row in json.loads((CONTENT / "gamedata" / "level.json").read_text())}
-PRODUCTS = {row["aos_product_id"]: row for row in json.loads((CONTENT / "gamedata" / "shop.json").read_text())
-            if row.get("aos_product_id", "0") != "0"}
+PRODUCTS_TABLE = json.loads((CONTENT / "gamedata" / "shop.json").read_text())
+PRODUCTS = {row["aos_product_id"]: row for row in PRODUCTS_TABLE if row.get("aos_product_id", "0") != "0"}
 # The reels and the kind of each spin in turn, and what it pays.
 RESULTS = itertools.cycle([
     ([1, 1, 1], "sCo3", {"type": 1, "id": "", "count": 5000}),
@@ -38,13 +50,18 @@ CLIENT_TEXTS = {"MSG_NOT_DONE", "TITLE_LOADING", "TITLE_SIGN_IN", "UI_BT_MINION_
                 "UI_DESC_NO_CARD_GIFTS", "UI_DESC_SHOP_EMPTY", "UI_IMG_CARD_NEW"}
 TEXTS = json.dumps([row for row in json.loads((CONTENT / "gamedata" / "locale.json").read_text())
                     if row["string_id"] not in CLIENT_TEXTS], ensure_ascii=False).encode()
+SHOP = json.dumps([row for row in PRODUCTS_TABLE if row.get("aos_product_id") not in OPTIONS.withdraw],
+                  ensure_ascii=False).encode()
+# The tables served otherwise than as they stand in the folder, under versions of their own.
+CHANGED = {"locale.json": TEXTS, "shop.json": SHOP}
 TABLES = json.loads((CONTENT / "gamedata" / "dbList.json").read_text())
-TABLES["locale.json"] = [zlib.crc32(TEXTS) >> 1, len(TEXTS)]
+for name, table in CHANGED.items():
+    TABLES[name] = [zlib.crc32(table) >> 1, len(table)]
 
 players, tokens, sessions = {}, {}, {}
-# The reward of every receipt credited, by its transaction, and whether a reply to 1903 has been lost yet.
+# The reward of every receipt credited, by its transaction, and whether the one reply to 1903 that it loses is past.
 receipts = {}
-lost = {"reply": False}
+lost = {"reply": OPTIONS.no_lost_reply}
 
 
 class Refused(Exception):
@@ -66,7 +83,7 @@ def purchase(player, receipt):
         product, transaction = PRODUCTS[bought["productId"]], bought["transactionId"]
     except (TypeError, ValueError, KeyError):
         raise Refused()
-    if not isinstance(transaction, str) or not transaction or product["reward_type"] not in (0, 1, 2):
+    if OPTIONS.refuse_receipts or not isinstance(transaction, str) or not transaction or product["reward_type"] not in (0, 1, 2):
         raise Refused()
     if transaction in receipts:
         return receipts[transaction]
@@ -131,10 +148,15 @@ def answer(path, method, params, session):
     if method == 1901:
         return {}
     if method == 1903:
-        result = {"reward": [purchase(player, params.get("receipt"))], "user": player}
+        try:
+            result = {"reward": [purchase(player, params.get("receipt"))], "user": player}
+        except Refused:
+            result = None
         if not lost["reply"]:
             lost["reply"] = True
             raise ReplyLost()
+        if result is None:
+            raise Refused()
         return result
     raise Refused()
 
@@ -153,8 +175,8 @@ class Handler(BaseHTTPRequestHandler):
         path = self.path.split("?")[0]
         file = CONTENT / path.removeprefix("/cdn/")
         # No remote assets: their catalogue is left out.
-        if path == "/cdn/gamedata/locale.json":
-            return self.reply(200, TEXTS)
+        if path.removeprefix("/cdn/gamedata/") in CHANGED:
+            return self.reply(200, CHANGED[path.removeprefix("/cdn/gamedata/")])
         if path == "/cdn/gamedata/dbList.json":
             return self.reply(200, json.dumps(TABLES).encode())
         found = path.startswith("/cdn/gamedata/") and ".." not in path and file.is_file()

@@ -83,7 +83,8 @@ TEST_F(ShopModel, DeliveredGoodsAreFlattenedAndOutliveAFailedShopUpdate) {
   EXPECT_THAT(Amounts(Finish(m_Shop.Buy("coins"))), ElementsAre(1, 2));
   EXPECT_THAT(TakeRequests(), ElementsAre(StartsWith(R"(1903 {"receipt":")"), "1901 null"));
   EXPECT_THAT(m_Outside.Store.Unfinished(), IsEmpty());
-  EXPECT_THAT(m_Errors.Take(), SizeIs(1));
+  // Nobody waited for the receipt, so its arrival reports it; the row gives no attribution token.
+  EXPECT_THAT(m_Errors.Take(), ElementsAre(HasSubstr("not up to date"), "BuyInApp Token Empty : "));
 }
 
 TEST_F(ShopModel, APaidPurchaseIsKeptUntilTheServerHasDeliveredIt) {

@@ -81,6 +81,7 @@ Task<bool> AccountManager::SignIn(PlatformType type) {
 }
 
 Task<> AccountManager::SignInFinish(PlatformType type, std::string credential) {
+  const ProductManager::SigningIn signingIn;
   co_await AuthCommand::SignIn(type, credential);
   co_await NewsCommand::GetNews();
   co_await LeaderboardCommand::GetWorldRank();

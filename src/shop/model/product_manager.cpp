@@ -130,54 +130,83 @@ Task<RewardList> ProductManager::Buy(std::string productId) {
   co_return co_await Deliver(co_await Pay(std::move(productId)));
 }
 
+ProductManager::Receipt& ProductManager::ReceiptOf(const StorePurchase& purchase) {
+  const auto [found, isNew] = m_Receipts.try_emplace(purchase.TransactionId, Receipt{.Purchase = purchase});
+  if (isNew) found->second.AttributionKey = FindAttributionKey(purchase.ProductId);
+  return found->second;
+}
+
+bool ProductManager::IsPending(const std::string& transactionId) const {
+  const auto receipt = m_Receipts.find(transactionId);
+  return receipt != m_Receipts.end() && receipt->second.IsPending();
+}
+
 Task<RewardList> ProductManager::Deliver(StorePurchase purchase) {
-  const std::string id = purchase.TransactionId;
-  if (m_Delivered.contains(id)) return Delivered(purchase);
-  if (const auto underWay = m_Delivering.find(id); underWay != m_Delivering.end()) return underWay->second.value();
-  Task<RewardList> attempt = PurchaseComplete(std::move(purchase));
-  if (const auto underWay = m_Delivering.find(id); underWay != m_Delivering.end()) underWay->second = attempt;
+  Receipt& receipt = ReceiptOf(purchase);
+  using enum Receipt::Stage;
+  switch (receipt.State) {
+    case Arrived: return Delivered(purchase);
+    case Sending:
+    case Resending: return receipt.Attempt.value();
+    case Paid: receipt.State = Sending; break;
+    case Unanswered: receipt.State = Resending; break;
+  }
+  // After a refusal, those who wait from now on wait for this attempt. The refusal was heard where the last attempt
+  // was awaited, and is not logged again.
+  if (const Task<RewardList> refused = receipt.Arrival.GetTask(); refused.IsEnded()) {
+    try {
+      refused.Result();
+    } catch (const std::exception&) {
+    }
+    receipt.Arrival = {};
+  }
+  Task<RewardList> attempt = PurchaseComplete(receipt);
+  // The attempt is known only once it first waits, and it may have ended by then.
+  if (receipt.State == Sending || receipt.State == Resending) receipt.Attempt = attempt;
   return attempt;
 }
 
 Task<RewardList> ProductManager::Delivered(const StorePurchase& purchase) const {
-  Promise<RewardList> arrival;
-  if (const auto pending = m_Pending.find(purchase.TransactionId); pending != m_Pending.end()) {
-    arrival = pending->second.Arrival;
-  } else if (const auto delivered = m_Delivered.find(purchase.TransactionId); delivered != m_Delivered.end()) {
-    arrival.Resolve(delivered->second);
-  }
-  return arrival.GetTask();
+  const auto found = m_Receipts.find(purchase.TransactionId);
+  if (found == m_Receipts.end()) return Promise<RewardList>().GetTask();
+  const Receipt& receipt = found->second;
+  if (receipt.State != Receipt::Stage::Arrived) return receipt.Arrival.GetTask();
+  // A copy: whoever awaits the last handle on a task takes its goods.
+  Promise<RewardList> goods;
+  goods.Resolve(receipt.Goods);
+  return goods.GetTask();
 }
 
-Task<RewardList> ProductManager::PurchaseComplete(StorePurchase purchase) {
-  const std::string id = purchase.TransactionId;
-  // Under way from here on, though its task is known only once this first waits.
-  m_Delivering[id];
+Task<RewardList> ProductManager::PurchaseComplete(Receipt& receipt) {
+  using enum Receipt::Stage;
   std::vector<RewardEntity> goods;
   try {
-    goods = co_await ShopCommand::Purchase(ShopCommand::Receipt{purchase.Receipt});
+    goods = co_await ShopCommand::Purchase(ShopCommand::Receipt{receipt.Purchase.Receipt});
   } catch (const HttpError&) {
     // The server may have credited it, or may not have heard of it: either way it is sent again, and credits once.
-    m_Delivering.erase(id);
-    m_Pending.try_emplace(id, PendingReceipt{purchase, {}});
+    receipt.State = Unanswered;
+    receipt.Attempt.reset();
     throw;
   } catch (const std::exception&) {
-    m_Delivering.erase(id);
-    m_Pending.erase(id);
+    // The store keeps it for the next sign-in.
+    receipt.State = Paid;
+    receipt.Attempt.reset();
+    receipt.Arrival.Fail(std::current_exception());
     throw;
   }
-  m_Delivering.erase(id);
-  IAPManager::Instance().Finish(purchase);
-  RewardList& rewards = m_Delivered[id];
-  Parse(goods, rewards);
+  receipt.State = Arrived;
+  receipt.Attempt.reset();
+  IAPManager::Instance().Finish(receipt.Purchase);
+  Parse(goods, receipt.Goods);
   try {
     co_await ShopCommand::GetShopInfo();
   } catch (const std::exception& failure) {
     // The goods have arrived, so the purchase has not failed; the limits catch up with the next shop state.
     Log::Error(fmt::format("The shop's state is not up to date after a purchase: {}", failure.what()));
   }
-  if (const auto pending = m_Pending.extract(id)) pending.mapped().Arrival.Resolve(rewards);
-  co_return rewards;
+  receipt.Arrival.Resolve(receipt.Goods);
+  if (receipt.Waiters == 0) Report(receipt);
+  co_return receipt.Goods;
 }
 
 Task<bool> ProductManager::TryToDeliver(StorePurchase purchase) {
@@ -191,44 +220,54 @@ Task<bool> ProductManager::TryToDeliver(StorePurchase purchase) {
 }
 
 Task<> ProductManager::CompletePendingPurchases() {
-  m_IsSigningIn = false;
-  for (const StorePurchase& purchase : IAPManager::Instance().Unfinished()) {
-    // Whoever waits for a pending receipt reports its arrival.
-    if (IsPending(purchase.TransactionId)) {
-      co_await TryToDeliver(purchase);
-    } else if (co_await TryToDeliver(purchase)) {
-      Report(purchase.ProductId, FindAttributionKey(purchase.ProductId));
-    } else if (IsPending(purchase.TransactionId)) {
-      ReportOnceDelivered(purchase);
-    }
-  }
-}
-
-Task<> ProductManager::ReportOnceDelivered(StorePurchase purchase) {
-  co_await Delivered(purchase);
-  Report(purchase.ProductId, FindAttributionKey(purchase.ProductId));
+  for (const StorePurchase& purchase : IAPManager::Instance().Unfinished()) co_await TryToDeliver(purchase);
 }
 
 Task<> ProductManager::DeliverPending(int method) {
-  // The sign-in delivers the store's unfinished purchases itself, at its end: a receipt that went ahead of one of its
-  // commands would have its goods undone by the older state that the sign-in then applies. A 1901 follows a receipt
-  // that has arrived.
-  if (method == 1001) m_IsSigningIn = true;
-  constexpr int kLeftAlone[] = {1000, 1001, 1901};
-  if (m_IsSigningIn || m_Pending.empty() || std::ranges::find(kLeftAlone, method) != std::end(kLeftAlone)) co_return;
+  // A 1000 goes to the entry endpoint or begins a sign-in, and a 1901 follows a receipt that has arrived.
+  constexpr int kLeftAlone[] = {1000, 1901};
+  if (m_SignIns > 0 || std::ranges::find(kLeftAlone, method) != std::end(kLeftAlone)) co_return;
   std::vector<StorePurchase> purchases;
-  for (const auto& [id, pending] : m_Pending) {
+  for (const auto& [id, receipt] : m_Receipts) {
     // A receipt's own request must not wait for itself, nor for one that may be waiting for it.
-    if (method != 1903 || !m_Delivering.contains(id)) purchases.push_back(pending.Purchase);
+    const bool isResending = receipt.State == Receipt::Stage::Resending;
+    if (receipt.IsPending() && !(isResending && method == 1903)) purchases.push_back(receipt.Purchase);
   }
   for (StorePurchase& purchase : purchases) co_await TryToDeliver(std::move(purchase));
 }
 
-void ProductManager::Report(const std::string& productId, const std::string& attributionKey) const {
-  const StoreProduct product = IAPManager::Instance().GetProduct(productId);
-  AttributionManager::Instance().BuyInApp(attributionKey, product.Price, product.Currency);
-  OfferWallManager::Instance().BuyInapp(productId, product.Currency, product.Price);
+void ProductManager::Report(Receipt& receipt) {
+  if (std::exchange(receipt.IsReported, true)) return;
+  const std::string& productId = receipt.Purchase.ProductId;
+  StoreProduct product;
+  try {
+    product = IAPManager::Instance().GetProduct(productId);
+  } catch (const std::exception& failure) {
+    // A receipt of an earlier run, whose product this start does not sell: its price is not known.
+    Log::Error(fmt::format("The purchase of {} is not reported: {}", productId, failure.what()));
+    return;
+  }
+  Log::Guarded([&] {
+    AttributionManager::Instance().BuyInApp(receipt.AttributionKey, product.Price, product.Currency);
+    OfferWallManager::Instance().BuyInapp(productId, product.Currency, product.Price);
+  });
 }
+
+ProductManager::Waiter::Waiter(const StorePurchase& purchase, std::string attributionKey)
+    : m_TransactionId(purchase.TransactionId) {
+  Receipt& receipt = Instance().ReceiptOf(purchase);
+  receipt.AttributionKey = std::move(attributionKey);
+  ++receipt.Waiters;
+}
+
+ProductManager::Waiter::~Waiter() {
+  ProductManager& products = Instance();
+  Receipt& receipt = products.m_Receipts.at(m_TransactionId);
+  // Gone before the thanks closed, or before the goods came: they report themselves.
+  if (--receipt.Waiters == 0 && receipt.State == Receipt::Stage::Arrived) products.Report(receipt);
+}
+
+void ProductManager::Waiter::Report() { Instance().Report(Instance().m_Receipts.at(m_TransactionId)); }
 
 void ProductManager::Parse(const std::vector<RewardEntity>& entities, RewardList& list) {
   for (const RewardEntity& entity : entities) {

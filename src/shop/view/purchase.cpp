@@ -1,4 +1,5 @@
 #include "app/services/game_manager.h"
+#include "network/network_exception.h"
 #include "shop/model/iap_manager.h"
 #include "shop/model/product_manager.h"
 #include "ui/windows/system_popup.h"
@@ -17,22 +18,31 @@ Task<std::optional<StorePurchase>> TryToPay(std::string productId) {
 }
 
 // Sends the receipt again each time that the player asks. A receipt that the server was not heard about also goes
-// ahead of the next command, and its goods come then. Gives nothing when they will only come at the next start.
+// ahead of the next command, and its goods come then. Gives nothing once a refusal has been told, and when the goods
+// will only come at the next start.
 Task<std::optional<RewardList>> Receive(StorePurchase purchase) {
   ProductManager& products = ProductManager::Instance();
-  for (;;) {
-    std::exception_ptr failure;
+  std::exception_ptr failure;
+  bool isUnheard = false;
+  do {
     try {
       co_return co_await UnderOverlay(products.Deliver(purchase), false);
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
       failure = std::current_exception();
+      isUnheard = dynamic_cast<const HttpError*>(&error) != nullptr;
     }
-    if (co_await TellPlayer(failure)) continue;
-    // While the box was up, the receipt may have gone ahead of another command and arrived.
-    const std::string& id = purchase.TransactionId;
-    if (!products.IsPending(id) && !products.IsDelivered(id)) co_return std::nullopt;
+  } while (co_await TellPlayer(failure));
+  if (!isUnheard) co_return std::nullopt;
+
+  // The player closed the box otherwise. The receipt may have gone ahead of another command while the box was up; a
+  // refusal there is told as one of the receipt sent alone.
+  try {
     co_return co_await products.Delivered(purchase);
+  } catch (const std::exception&) {
+    failure = std::current_exception();
   }
+  co_await TellPlayer(failure);
+  co_return std::nullopt;
 }
 
 Task<> OfferSupport() {
@@ -44,6 +54,7 @@ Task<> OfferSupport() {
 Task<> RunPurchase(std::string productId, std::string attributionKey, Callback<RewardList> onCompleted) {
   const std::optional<StorePurchase> purchase = co_await UnderOverlay(TryToPay(productId), false);
   if (!purchase) co_return co_await OfferSupport();
+  ProductManager::Waiter waiter(*purchase, attributionKey);
   const std::optional<RewardList> goods = co_await Receive(*purchase);
   if (!goods) co_return;
 
@@ -52,7 +63,7 @@ Task<> RunPurchase(std::string productId, std::string attributionKey, Callback<R
   } catch (const Cancelled&) {
     // The box went with its scene, as when the goods arrive at the end of a sign-in: the purchase still counts.
   }
-  ProductManager::Instance().Report(productId, attributionKey);
+  waiter.Report();
   onCompleted(*goods);
 }
 
