@@ -41,14 +41,18 @@ Sprite Recall(const std::string& url) {
   return found == g_Recent.end() ? Sprite() : found->second;
 }
 
-Sprite FromCache(const std::filesystem::path& file) {
-  const Sprite picture = Sprite::Decode(Files::Read(file).value_or(""), kMaxPixels);
+// Shown in the frame in which it is asked for: only the header is read now. A copy that cannot be a picture is
+// dropped, and fetched again.
+Sprite FromCache(const std::string& url) {
+  const std::filesystem::path file = GetCachePath(url);
+  if (std::error_code ignored; !exists(file, ignored)) return {};
+  const Sprite picture = Sprite::DecodeLater(Files::Read(file).value_or(""), kMaxPixels);
   std::error_code ignored;
   if (!picture) std::filesystem::remove(file, ignored);
-  return picture;
+  return Remember(url, picture);
 }
 
-Task<Sprite> Download(std::string url, std::filesystem::path file) {
+Task<Sprite> Download(std::string url) {
   DebugX::LogWarning("DOWNLOAD TEXTURE: " + url);
   HttpResponse response = co_await Http::Send({.Url = url, .Timeout = kTimeout, .MaxBytes = kMaxBytes});
   Sprite picture;
@@ -56,32 +60,24 @@ Task<Sprite> Download(std::string url, std::filesystem::path file) {
     picture = co_await InBackground([bytes = std::move(response.Body)] { return Sprite::Decode(bytes, kMaxPixels); });
   }
   if (picture) {
-    InBackground([file, picture] { Files::WriteAtomically(file, picture.EncodePng()); });
+    InBackground([file = GetCachePath(url), picture] { Files::WriteAtomically(file, picture.EncodePng()); });
   } else {
     DebugX::LogError("{}: {}", url, response.Succeeded() ? "not a usable picture" : response.Error);
   }
-  co_return picture;
-}
-
-Task<Sprite> Load(std::string url) {
-  const std::filesystem::path file = GetCachePath(url);
-  Sprite picture;
-  if (std::error_code ignored; exists(file, ignored)) {
-    picture = co_await InBackground([file] { return FromCache(file); });
-  }
-  if (!picture) picture = co_await Download(url, file);
   co_return Remember(url, picture);
 }
 
-Task<Sprite> SharedLoad(const std::string& url) {
+// Two views that ask for the same new picture share its download.
+Task<Sprite> SharedDownload(const std::string& url) {
   std::erase_if(g_Loads, [](const auto& load) { return load.second.IsEnded(); });
-  if (!g_Loads.contains(url)) g_Loads.emplace(url, Load(url));
+  if (!g_Loads.contains(url)) g_Loads.emplace(url, Download(url));
   return g_Loads.at(url);
 }
 
 Task<> Show(const Scope&, Ref<Image> image, std::string url, bool isResize) {
   Sprite picture = Recall(url);
-  if (!picture) picture = co_await SharedLoad(url);
+  if (!picture) picture = FromCache(url);
+  if (!picture) picture = co_await SharedDownload(url);
   if (!picture) co_return;
   SetTexture(*image, picture);
   if (isResize) image->SetNativeSize();

@@ -39,14 +39,18 @@ TEST_F(SceneHelpers, TheLatestWebPictureWinsAndADestroyedViewIsLeftAlone) {
 }
 
 TEST_F(SceneHelpers, ADamagedCacheFileIsFetchedAgainAndOnlyTheWebIsAsked) {
-  const std::filesystem::path file = UIExtensions::GetCachePath(Face(3));
+  const std::filesystem::path file = UIExtensions::GetCachePath(Face(3)), halved = UIExtensions::GetCachePath(Face(4));
+  const std::string whole = *Files::Read(Engine::BuiltAssets() / "server/profile/4.png");
   Files::WriteAtomically(file, "not a picture");
-  Image &image = NewImage(), &local = NewImage();
+  Files::WriteAtomically(halved, whole.substr(0, whole.size() / 2));
+  Image &image = NewImage(), &cut = NewImage(), &local = NewImage();
   UIExtensions::SetTexture(image, Face(3), false);
+  UIExtensions::SetTexture(cut, Face(4), false);
   UIExtensions::SetTexture(local, "file://" + (Engine::BuiltAssets() / "server/profile/3.png").string(), false);
   Wait(1);
-  EXPECT_TRUE(image.GetSprite());
+  EXPECT_TRUE(image.GetSprite() && cut.GetSprite());
   EXPECT_THAT(*Files::Read(file), testing::StartsWith("\x89PNG"));
+  EXPECT_TRUE(Sprite::Decode(*Files::Read(halved), 192));
   EXPECT_FALSE(local.GetSprite());
   EXPECT_THAT(Drive().TakeErrors(), SizeIs(1));
   EXPECT_EQ(UIExtensions::GetCachePath("abc").filename(), "qZk+NkcGgWq6PiVxeFDCbJzQ2J0=");

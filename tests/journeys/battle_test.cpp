@@ -1,8 +1,15 @@
 // Attacks and raids, played by taps from the spin that wins them.
 #include "app/services/game_manager.h"
+#include "app/services/resources_manager.h"
 #include "battle/model/attack_manager.h"
 #include "battle/model/raid_manager.h"
+#include "battle/view/attack_user_info.h"
+#include "data/asset_data_manager.h"
+#include "data/core_data.h"
+#include "engine/io/files.h"
+#include "engine/scene/stage.h"
 #include "foundation/format.h"
+#include "foundation/ui_extensions.h"
 #include "platform/standin/standins.h"
 #include "support/journey.h"
 
@@ -79,6 +86,38 @@ TEST_F(Battle, AHitPaysAtOnceAndOnlyUnfinishedPartsCanBeAimedAt) {
   Tap("AttackResult/Confirm");
   EXPECT_THAT(Sounds(), Contains(StartsWith("bgm_main")));
   ExpectTheMachineIsFree();
+}
+
+TEST_F(Battle, AFaceInTheCacheShowsInTheCardsFirstFrame) {
+  Enter({.Level = 2});
+  std::vector<std::string> faces;
+  AssetDataManager::ForEach<ProfileData>([&](const ProfileData& row) {
+    const std::string& face =
+        faces.emplace_back(ResourcesManager::Instance().GetProfile(ProfileType::I, std::to_string(row.Id)));
+    const std::filesystem::path served = Engine::BuiltAssets() / "server" / face.substr(face.find("/cdn/") + 5);
+    Files::WriteAtomically(UIExtensions::GetCachePath(face), *Files::Read(served));
+  });
+  const size_t asked = Drive().Network().History().size();
+  Server().NextSpin("attack");
+  Tap("SpinButton");
+
+  std::vector<std::string> shown;
+  // From the card's first frame, while it is still sliding in.
+  Drive().AfterFrame = [&] {
+    for (AttackUserInfo* card : Stage::Instance().Root().GetAll<AttackUserInfo>()) {
+      const Node* image = card->GetNode().Find("Card/ProfileView/Image");
+      if (image->IsActiveInHierarchy()) shown.emplace_back(image->Get<Image>()->GetSprite().Address());
+    }
+  };
+  WaitFor("AttackPanel/Regions");
+  Wait(0.5);
+  Drive().AfterFrame = nullptr;
+  ASSERT_THAT(shown, Not(IsEmpty()));
+  // A picture from the web has no address in the catalogue, as the stand-in face has.
+  EXPECT_THAT(shown, Each(IsEmpty()));
+  EXPECT_THAT(faces, Contains(AttackManager::Instance().Target()->ProfilePath()));
+  EXPECT_THAT(std::span(Drive().Network().History()).subspan(asked),
+              Each(Field(&SandboxTransport::Exchange::Url, Not(AnyOfArray(faces)))));
 }
 
 TEST_F(Battle, ABlockedAttackShowsItsResultAfterTheShieldWithTheBet) {

@@ -378,6 +378,21 @@ TEST_F(Events, TheRankingsRowsStayClearOfThePinnedPlayerAtEitherEdge) {
   expectClear("race_pinned_above");
 }
 
+TEST_F(Events, ThePinnedRowLinesUpWithTheRowsOfTheList) {
+  EnableEvents({StarRace});
+  Enter({.Level = 3, .RaceStars = 9});
+  Tap("STAR_RACE");
+  WaitFor("PlayerView");
+  Look("race_pinned_row");
+  for (const char* part : {"", "/BackgroundView", "/RankView", "/ProfileView", "/UserName", "/Star", "/Reward"}) {
+    const Rect pinned = Sight::Find(std::string("PlayerView") + part).front()->WorldBounds();
+    const Rect listed = Sight::Find(std::string("Scroller/0") + part).front()->WorldBounds();
+    EXPECT_NEAR(pinned.Min.x, listed.Min.x, 0.5f) << part;
+    EXPECT_NEAR(pinned.Max.x, listed.Max.x, 0.5f) << part;
+    EXPECT_NEAR(pinned.Size().y, listed.Size().y, 0.5f) << part;
+  }
+}
+
 TEST_F(Events, TheRacesResultFollowsTheNextSpinOnceAndOpensItsPack) {
   EnableEvents({StarRace});
   Enter({.Level = 3, .Spins = 60, .RaceStars = 500});

@@ -197,6 +197,23 @@ TEST_F(Planets, TooFewCoinsOpenTheOfferAndSendNothing) {
   EXPECT_EQ(Sent(1201).size() + Sent(1202).size(), 0);
 }
 
+TEST_F(Planets, TheBackKeyClosesThePickerAndOnlyThenAsksToQuit) {
+  Enter({.Level = 4, .Coins = kRich, .Parts = kHalfBuilt});
+  GoTo("PlanetMenuItem");
+  Upgrade(3, 0);
+  WaitFor("PlanetUpgradePopup/Blocker");
+  Back();
+  Wait(1);
+  EXPECT_THAT(Windows(), IsEmpty());
+  EXPECT_FALSE(Sees("PlanetUpgradePopup"));
+
+  Back();
+  WaitForText("SystemPopup/Message", LocaleManager::Get("UI_MSG_14032"));
+  Tap("SystemPopup/Cancel");
+  WaitForIdle();
+  EXPECT_FALSE(Sees("PlanetUpgradePopup"));
+}
+
 TEST_F(Planets, TheLaboratoryCanFinishAPlanetAndTheLastOneEndsTheChain) {
   Enter({.Level = 14, .Coins = kRich, .Parts = kOneGradeShort});
   GoTo("PlanetMenuItem");

@@ -25,6 +25,10 @@ class Sprite {
   // A picture file's bytes as a sprite of one unit per pixel. Gives none when they do not decode or, judging by the
   // header alone, would be wider or taller than `maxPixels`.
   static Sprite Decode(std::string_view bytes, int maxPixels);
+  // The same without waiting for the pixels: the sprite takes its size from the header at once, and the pixels are
+  // decoded on another thread from now on, or by the first draw that needs them at the latest. Gives none for a
+  // header that Decode would refuse, and for a PNG cut short; other damage shows as nothing when drawn.
+  static Sprite DecodeLater(std::string bytes, int maxPixels);
   // The PNG file of a decoded sprite.
   std::string EncodePng() const;
 

@@ -36,12 +36,26 @@ Extent JpegSize(std::string_view bytes) {
   return Extent(0);
 }
 
+bool IsPng(std::string_view bytes) { return bytes.starts_with("\x89PNG\r\n\x1A\n"); }
+
+Extent HeaderSize(std::string_view bytes) {
+  return IsPng(bytes) ? PngSize(bytes) : bytes.starts_with("\xFF\xD8") ? JpegSize(bytes) : Extent(0);
+}
+
 }  // namespace
 
+glm::ivec2 Bitmap::SizeOf(std::string_view bytes, int maxPixels) {
+  const Extent size = HeaderSize(bytes);
+  return std::min(size.x, size.y) < 1 || std::max(size.x, size.y) > maxPixels ? glm::ivec2(0) : glm::ivec2(size);
+}
+
+bool Bitmap::IsCutShort(std::string_view bytes) {
+  return IsPng(bytes) && !bytes.ends_with(std::string_view("\0\0\0\0IEND\xAE\x42\x60\x82", 12));
+}
+
 Bitmap Bitmap::Decode(std::string_view bytes, int maxPixels) {
-  const bool png = bytes.starts_with("\x89PNG\r\n\x1A\n");
-  const Extent size = png ? PngSize(bytes) : bytes.starts_with("\xFF\xD8") ? JpegSize(bytes) : Extent(0);
-  if (std::min(size.x, size.y) < 1 || std::max(size.x, size.y) > maxPixels) return {};
+  if (SizeOf(bytes, maxPixels).x == 0) return {};
+  const bool png = IsPng(bytes);
 
   // Left to the first picture, this could happen on two threads at once.
   [[maybe_unused]] static const int kFormats = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);

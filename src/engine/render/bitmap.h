@@ -28,6 +28,11 @@ struct Bitmap {
   // Reads PNG and JPEG. Gives an empty bitmap for anything else, and when the header promises a side longer than
   // `maxPixels`.
   static Bitmap Decode(std::string_view bytes, int maxPixels);
+  // The size that a PNG or JPEG header promises, read without decoding. Zero for anything else, and for a side
+  // longer than `maxPixels`.
+  static glm::ivec2 SizeOf(std::string_view bytes, int maxPixels);
+  // Whether a PNG lacks the chunk that closes it, as a file cut short does.
+  static bool IsCutShort(std::string_view bytes);
   std::string EncodePng() const;
 
   bool IsEmpty() const { return Pixels.empty(); }

@@ -53,7 +53,8 @@ void EventStarRaceRankPopup::PinPlayer() {
     Node& row = m_PlayerView->GetNode();
     const float room = row.Size().y + kit::kListSpacing;
     m_Scroller->SetInsets(side == kTop ? room : 0, side == kBottom ? room : 0);
-    if (side) row.Place(Anchored(*side, {0, 0}, row.Size()).WithPivot(*side));
+    const float height = row.Size().y;
+    if (side) row.Place(side == kTop ? AcrossTop(height / 2, height) : AcrossBottom(height / 2, height));
   });
 }
 

@@ -22,7 +22,9 @@ void EventStarRaceRankPopup::Build() {
   Node& body = BuildFrame(1618);
   m_Scroller = kit::List(body, "Scroller", Stretched({20, 116, 20, 30}));
   Node& edges = body.AddChild("Edges", m_Scroller->GetNode().GetPlacement());
-  m_PlayerView = edges.Add<EventStarRaceCellView>("PlayerView", Sized({864, EventStarRaceCellView::kSize}));
+  // As wide as the rows of the list, which lie across the whole of it.
+  constexpr float kHeight = EventStarRaceCellView::kSize;
+  m_PlayerView = edges.Add<EventStarRaceCellView>("PlayerView", AcrossTop(kHeight / 2, kHeight));
   m_PlayerView->GetNode().SetCatchesPointer(true);
 }
 

@@ -1,5 +1,6 @@
 #include "planet/view/planet_upgrade_popup.h"
 
+#include "app/services/input_manager.h"
 #include "event/view/ui_event.h"
 #include "foundation/scene.h"
 #include "planet/model/planet_command.h"
@@ -8,6 +9,7 @@
 #include "slot/model/user_manager.h"
 #include "slot/view/shortage_popups.h"
 #include "ui/transitions/layout_transition.h"
+#include "ui/windows/panel_manager.h"
 
 namespace orbit {
 namespace {
@@ -46,6 +48,12 @@ void PlanetUpgradePopup::Awake() {
   // A purchase from the coin offer makes more cells affordable.
   UserManager::Instance().OnCoinChanged().Subscribe(*this, [this] {
     if (IsActive()) Refresh();
+  });
+  // The back key closes the tray rather than the game. A window opened over it, such as the coin offer, goes first.
+  InputManager::Instance().AddEvent(*this, [this] {
+    if (!IsActive() || PanelManager::Focused()) return true;
+    Close();
+    return false;
   });
   SetActive(false);
 }
