@@ -214,6 +214,26 @@ TEST_F(Planets, TheBackKeyClosesThePickerAndOnlyThenAsksToQuit) {
   EXPECT_FALSE(Sees("PlanetUpgradePopup"));
 }
 
+// The side menu opens over the picker, so the back key closes it first, on either planet's layer.
+TEST_F(Planets, TheBackKeyClosesTheSideMenuOverThePickerBeforeThePicker) {
+  Enter({.Level = 13, .Coins = kRich, .Parts = kHalfBuilt, .SpecialPlanets = {{10001, kOneGradeShort}}});
+  for (const std::string layer : {"PlanetPanel", "SpecialPlanetPanel"}) {
+    GoTo(layer == "PlanetPanel" ? "PlanetMenuItem" : "SpecialPlanetMenuItem");
+    Tap(layer + "/Slots/5/Button");
+    WaitFor(layer + "/PlanetUpgradePopup/Blocker");
+    Tap("UIMenu/Button");
+    Wait(0.6);
+    Back();
+    WaitUntilGone("MenuWindowView");
+    EXPECT_TRUE(Sees(layer + "/PlanetUpgradePopup")) << layer;
+
+    Back();
+    Wait(1);
+    EXPECT_FALSE(Sees(layer + "/PlanetUpgradePopup")) << layer;
+    EXPECT_THAT(Windows(), IsEmpty()) << layer;
+  }
+}
+
 TEST_F(Planets, TheLaboratoryCanFinishAPlanetAndTheLastOneEndsTheChain) {
   Enter({.Level = 14, .Coins = kRich, .Parts = kOneGradeShort});
   GoTo("PlanetMenuItem");

@@ -49,12 +49,6 @@ void PlanetUpgradePopup::Awake() {
   UserManager::Instance().OnCoinChanged().Subscribe(*this, [this] {
     if (IsActive()) Refresh();
   });
-  // The back key closes the tray rather than the game. A window opened over it, such as the coin offer, goes first.
-  InputManager::Instance().AddEvent(*this, [this] {
-    if (!IsActive() || PanelManager::Focused()) return true;
-    Close();
-    return false;
-  });
   SetActive(false);
 }
 
@@ -62,6 +56,15 @@ void PlanetUpgradePopup::Open() {
   if (!IsActive() || m_Animator->CurrentState() == "Closed") m_Animator->Play("Open");
   m_Animator->ResetTrigger("Closed");
   SetActive(true);
+  // The back key closes the tray rather than the game. What opens over it goes first: a window, such as the coin
+  // offer, and the side menu, whose handler is older than this one, which joins the end of the line at each opening.
+  InputManager& input = InputManager::Instance();
+  input.RemoveEvent(*this);
+  input.AddEvent(*this, [this] {
+    if (!IsActive() || PanelManager::Focused()) return true;
+    Close();
+    return false;
+  });
   ShowEventColumns(false);
   Refresh();
 }
