@@ -36,6 +36,14 @@ Extent JpegSize(std::string_view bytes) {
   return Extent(0);
 }
 
+// SDL notes an error for each thread, in memory that a thread it did not start never gives back. Called before SDL is,
+// this gives it back when the thread ends.
+void LetGoOfErrorsAtThreadEnd() {
+  static thread_local const struct Errors {
+    ~Errors() { SDL_TLSCleanup(); }
+  } kErrors;
+}
+
 bool IsPng(std::string_view bytes) { return bytes.starts_with("\x89PNG\r\n\x1A\n"); }
 
 Extent HeaderSize(std::string_view bytes) {
@@ -59,6 +67,7 @@ Bitmap Bitmap::Decode(std::string_view bytes, int maxPixels) {
 
   // Left to the first picture, this could happen on two threads at once.
   [[maybe_unused]] static const int kFormats = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+  LetGoOfErrorsAtThreadEnd();
   SDL_RWops* file = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   sdl::Owned<SDL_Surface> surface(png ? IMG_LoadPNG_RW(file) : IMG_LoadJPG_RW(file));
   SDL_RWclose(file);
@@ -83,6 +92,7 @@ std::string Bitmap::EncodePng() const {
     static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
     return count;
   };
+  LetGoOfErrorsAtThreadEnd();
   const auto surface = sdl::SurfaceOf(*this);
   if (!surface || IMG_SavePNG_RW(surface.get(), &sink, 0) != 0) sdl::Fail("Cannot encode a picture");
   return file;
