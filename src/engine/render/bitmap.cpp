@@ -45,9 +45,10 @@ void LetGoOfErrorsAtThreadEnd() {
 }
 
 bool IsPng(std::string_view bytes) { return bytes.starts_with("\x89PNG\r\n\x1A\n"); }
+bool IsJpeg(std::string_view bytes) { return bytes.starts_with("\xFF\xD8"); }
 
 Extent HeaderSize(std::string_view bytes) {
-  return IsPng(bytes) ? PngSize(bytes) : bytes.starts_with("\xFF\xD8") ? JpegSize(bytes) : Extent(0);
+  return IsPng(bytes) ? PngSize(bytes) : IsJpeg(bytes) ? JpegSize(bytes) : Extent(0);
 }
 
 }  // namespace
@@ -57,8 +58,10 @@ glm::ivec2 Bitmap::SizeOf(std::string_view bytes, int maxPixels) {
   return std::min(size.x, size.y) < 1 || std::max(size.x, size.y) > maxPixels ? glm::ivec2(0) : glm::ivec2(size);
 }
 
+// The decoder fills the rest of a JPEG cut short with grey, and calls that a picture.
 bool Bitmap::IsCutShort(std::string_view bytes) {
-  return IsPng(bytes) && !bytes.ends_with(std::string_view("\0\0\0\0IEND\xAE\x42\x60\x82", 12));
+  return IsPng(bytes) ? !bytes.ends_with(std::string_view("\0\0\0\0IEND\xAE\x42\x60\x82", 12))
+                      : IsJpeg(bytes) && !bytes.ends_with("\xFF\xD9");
 }
 
 Bitmap Bitmap::Decode(std::string_view bytes, int maxPixels) {
