@@ -38,8 +38,9 @@ void SetTextWithEllipsis(Label& label, const std::string& value);
 std::filesystem::path GetCachePath(std::string_view url);
 
 void SetTexture(Image& image, Sprite texture);
-// Shows the picture at the address: at once when it is cached, otherwise when it arrives. The image's latest request
-// wins, and an empty address only calls off the one under way. A failure is logged and leaves the image as it is.
+// Shows the picture at the address: at once when it is cached, otherwise when it arrives. A cached copy found to be
+// damaged is dropped, and the picture fetched again. The image's latest request wins, and an empty address only calls
+// off the one under way. A failure is logged and leaves the image as it is.
 void SetTexture(Image& image, const std::string& url, bool isResize);
 
 }  // namespace orbit::UIExtensions

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <list>
 #include <map>
+#include <optional>
 
 #include "engine/core/background.h"
 #include "engine/io/digest.h"
@@ -26,30 +27,53 @@ struct PictureRequest : Component {
   Scope Latest{*this};
 };
 
-auto& g_Recent = *new std::list<std::pair<std::string, Sprite>>;
+// A picture, and whether its pixels could be made: known at once for a download, and soon after a copy from the cache
+// has been shown.
+struct Picture {
+  Sprite Shown;
+  Task<bool> Made;
+};
+
+auto& g_Recent = *new std::list<std::pair<std::string, Picture>>;
 auto& g_Loads = *new std::map<std::string, Task<Sprite>>;
 
-Sprite Remember(const std::string& url, Sprite picture) {
-  if (!picture || std::max(picture.Size().x, picture.Size().y) > kRecentMaxPixels) return picture;
+Task<bool> Known(bool made) { co_return made; }
+
+void Remember(const std::string& url, const Picture& picture) {
+  if (std::max(picture.Shown.Size().x, picture.Shown.Size().y) > kRecentMaxPixels) return;
   g_Recent.emplace_front(url, picture);
   if (g_Recent.size() > kRecentCount) g_Recent.pop_back();
-  return picture;
 }
 
-Sprite Recall(const std::string& url) {
+std::optional<Picture> Recall(const std::string& url) {
   const auto found = std::ranges::find(g_Recent, url, [](const auto& recent) -> auto& { return recent.first; });
-  return found == g_Recent.end() ? Sprite() : found->second;
+  return found == g_Recent.end() ? std::nullopt : std::optional(found->second);
 }
 
-// Shown in the frame in which it is asked for: only the header is read now. A copy that cannot be a picture is
-// dropped, and fetched again.
-Sprite FromCache(const std::string& url) {
+// Runs on when the view that asked has gone, so that no view meets the damaged copy again.
+Task<bool> DropUnlessMade(std::string url, Sprite shown, Task<bool> made) {
+  if (co_await made) co_return true;
+  std::erase_if(g_Recent, [&](const auto& recent) { return recent.second.Shown == shown; });
+  std::error_code ignored;
+  std::filesystem::remove(GetCachePath(url), ignored);
+  co_return false;
+}
+
+// Shown in the frame in which it is asked for: only the header is read now, and the pixels are decoded on another
+// thread. A copy that cannot be a picture is dropped at once, one whose pixels cannot be made once that is known; and
+// either is fetched again.
+std::optional<Picture> FromCache(const std::string& url) {
   const std::filesystem::path file = GetCachePath(url);
   if (std::error_code ignored; !exists(file, ignored)) return {};
-  const Sprite picture = Sprite::DecodeLater(Files::Read(file).value_or(""), kMaxPixels);
-  std::error_code ignored;
-  if (!picture) std::filesystem::remove(file, ignored);
-  return Remember(url, picture);
+  DeferredSprite picture = Sprite::DecodeLater(Files::Read(file).value_or(""), kMaxPixels);
+  if (!picture.Picture) {
+    std::error_code ignored;
+    std::filesystem::remove(file, ignored);
+    return {};
+  }
+  const Picture cached{picture.Picture, DropUnlessMade(url, picture.Picture, picture.Decoded)};
+  Remember(url, cached);
+  return cached;
 }
 
 Task<Sprite> Download(std::string url) {
@@ -61,10 +85,11 @@ Task<Sprite> Download(std::string url) {
   }
   if (picture) {
     InBackground([file = GetCachePath(url), picture] { Files::WriteAtomically(file, picture.EncodePng()); });
+    Remember(url, {picture, Known(true)});
   } else {
     DebugX::LogError("{}: {}", url, response.Succeeded() ? "not a usable picture" : response.Error);
   }
-  co_return Remember(url, picture);
+  co_return picture;
 }
 
 // Two views that ask for the same new picture share its download.
@@ -74,13 +99,19 @@ Task<Sprite> SharedDownload(const std::string& url) {
   return g_Loads.at(url);
 }
 
+void Put(Image& image, const Sprite& picture, bool isResize) {
+  SetTexture(image, picture);
+  if (isResize) image.SetNativeSize();
+}
+
 Task<> Show(const Scope&, Ref<Image> image, std::string url, bool isResize) {
-  Sprite picture = Recall(url);
-  if (!picture) picture = FromCache(url);
-  if (!picture) picture = co_await SharedDownload(url);
-  if (!picture) co_return;
-  SetTexture(*image, picture);
-  if (isResize) image->SetNativeSize();
+  std::optional<Picture> known = Recall(url);
+  if (!known) known = FromCache(url);
+  if (known) {
+    Put(*image, known->Shown, isResize);
+    if (co_await known->Made) co_return;
+  }
+  if (const Sprite downloaded = co_await SharedDownload(url)) Put(*image, downloaded, isResize);
 }
 
 }  // namespace

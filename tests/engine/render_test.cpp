@@ -153,5 +153,36 @@ TEST_F(Drawing, OnlyWholePicturesOfABoundedSizeDecode) {
   }
 }
 
+// With a window the pixels made ahead wait for their first draw, which then need not make them again; without one
+// nothing would take them.
+TEST_F(Drawing, APictureDecodedLaterTellsWhetherItsPixelsCouldBeMade) {
+  Bitmap halves({64, 64}, kRed);
+  for (int y = 0; y < 64; ++y) std::fill_n(&halves.At(32, y), 32, kBlue);
+  const std::string png = halves.EncodePng();
+  std::string scrambled = png;
+  for (size_t at = scrambled.find("IDAT") + 8, end = at + 16; at < end; ++at) scrambled[at] ^= 0x5A;
+  for (const bool ahead : {false, true}) {
+    SCOPED_TRACE(ahead);
+    Texture::SetDecodingAhead(ahead);
+    const DeferredSprite good = Sprite::DecodeLater(png, 64), bad = Sprite::DecodeLater(scrambled, 64);
+    ASSERT_TRUE(good.Picture && bad.Picture);
+    EXPECT_EQ(bad.Picture.Size(), Vec2(64));
+    Add(m_Root, {-200, 0}, good.Picture);
+    Add(m_Root, {200, 0}, bad.Picture);
+    Frames();
+    ASSERT_TRUE(good.Decoded.IsEnded() && bad.Decoded.IsEnded());
+    EXPECT_TRUE(good.Decoded.Result());
+    EXPECT_FALSE(bad.Decoded.Result());
+    EXPECT_EQ(good.Picture.Data()->Sheet->IsPreloaded(), ahead);
+    Shoot();
+    EXPECT_TRUE(Shows({-250, 0}, kRed));
+    EXPECT_TRUE(Shows({-150, 0}, kBlue));
+    EXPECT_TRUE(Shows({200, 0}, kNothing));
+    m_Root.DestroyChildren();
+    Frames();
+  }
+  Texture::SetDecodingAhead(false);
+}
+
 }  // namespace
 }  // namespace orbit

@@ -1,4 +1,7 @@
+#include <SDL_image.h>
 #include <gmock/gmock.h>
+
+#include "engine/assets/sprite_data.h"
 
 #include "engine/io/files.h"
 #include "engine/scene/stage.h"
@@ -22,6 +25,22 @@ class SceneHelpers : public Journey {
 
   static std::string Face(int id) { return fmt::format("http://sandbox.test/cdn/profile/{}.png", id); }
   static Image& NewImage() { return *Stage::Instance().Root().Add<Image>("Image"); }
+  static std::string Served(int id) {
+    return *Files::Read(Engine::BuiltAssets() / fmt::format("server/profile/{}.png", id));
+  }
+  static std::vector<Rgba> PixelsOf(const Image& image) {
+    return image.GetSprite() ? image.GetSprite().Data()->Sheet->Load().Pixels : std::vector<Rgba>();
+  }
+  // The picture as a photo, which the cache may hold from another writer.
+  static std::string Photo(const std::string& png) {
+    Bitmap pixels = Bitmap::Decode(png, 4096);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.Pixels.data(), pixels.Size.x, pixels.Size.y, 32,
+                                                              pixels.Size.x * 4, SDL_PIXELFORMAT_RGBA32);
+    const std::filesystem::path file = Files::DataFolder() / "photo.jpg";
+    IMG_SaveJPG(surface, file.c_str(), 90);
+    SDL_FreeSurface(surface);
+    return Files::Read(file).value_or("");
+  }
 };
 
 TEST_F(SceneHelpers, TheLatestWebPictureWinsAndADestroyedViewIsLeftAlone) {
@@ -39,18 +58,34 @@ TEST_F(SceneHelpers, TheLatestWebPictureWinsAndADestroyedViewIsLeftAlone) {
 }
 
 TEST_F(SceneHelpers, ADamagedCacheFileIsFetchedAgainAndOnlyTheWebIsAsked) {
-  const std::filesystem::path file = UIExtensions::GetCachePath(Face(3)), halved = UIExtensions::GetCachePath(Face(4));
-  const std::string whole = *Files::Read(Engine::BuiltAssets() / "server/profile/4.png");
-  Files::WriteAtomically(file, "not a picture");
-  Files::WriteAtomically(halved, whole.substr(0, whole.size() / 2));
-  Image &image = NewImage(), &cut = NewImage(), &local = NewImage();
-  UIExtensions::SetTexture(image, Face(3), false);
-  UIExtensions::SetTexture(cut, Face(4), false);
+  std::string scrambled = Served(3);
+  // Its header and its closing chunk stay whole.
+  for (size_t at = scrambled.find("IDAT") + 8, end = at + 64; at < end; ++at) scrambled[at] ^= 0x5A;
+  const std::string photo = Photo(Served(4)), face = Served(5);
+  const std::vector<std::string> copies{scrambled, photo.substr(0, photo.size() / 2), face.substr(0, face.size() / 2),
+                                        "not a picture", ""};
+  std::vector<Image*> images;
+  for (int at = 0; at < std::ssize(copies); ++at) {
+    Files::WriteAtomically(UIExtensions::GetCachePath(Face(3 + at)), copies[at]);
+    UIExtensions::SetTexture(*images.emplace_back(&NewImage()), Face(3 + at), false);
+  }
+  Image& local = NewImage();
   UIExtensions::SetTexture(local, "file://" + (Engine::BuiltAssets() / "server/profile/3.png").string(), false);
   Wait(1);
-  EXPECT_TRUE(image.GetSprite() && cut.GetSprite());
-  EXPECT_THAT(*Files::Read(file), testing::StartsWith("\x89PNG"));
-  EXPECT_TRUE(Sprite::Decode(*Files::Read(halved), 192));
+
+  for (int at = 0; at < std::ssize(copies); ++at) {
+    SCOPED_TRACE(at);
+    const int id = 3 + at;
+    const std::vector<Rgba> served = Bitmap::Decode(Served(id), 192).Pixels;
+    EXPECT_EQ(std::ranges::count(Drive().Network().History(), Face(id), &SandboxTransport::Exchange::Url), 1);
+    EXPECT_TRUE(PixelsOf(*images[at]) == served);
+    EXPECT_TRUE(Bitmap::Decode(*Files::Read(UIExtensions::GetCachePath(Face(id))), 192).Pixels == served);
+    // Nothing remembers the damaged copy.
+    Image& later = NewImage();
+    UIExtensions::SetTexture(later, Face(id), false);
+    EXPECT_TRUE(PixelsOf(later) == served);
+  }
+  EXPECT_THAT(Drive().Network().History(), SizeIs(copies.size()));
   EXPECT_FALSE(local.GetSprite());
   EXPECT_THAT(Drive().TakeErrors(), SizeIs(1));
   EXPECT_EQ(UIExtensions::GetCachePath("abc").filename(), "qZk+NkcGgWq6PiVxeFDCbJzQ2J0=");

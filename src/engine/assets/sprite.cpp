@@ -14,17 +14,24 @@ Sprite Sprite::Decode(std::string_view bytes, int maxPixels) {
       std::make_shared<SpriteData>(SpriteData{.Sheet = std::move(sheet), .Part = {.Size = size}, .Size = size}));
 }
 
-Sprite Sprite::DecodeLater(std::string bytes, int maxPixels) {
+namespace {
+
+Task<bool> Refused() { co_return false; }
+
+}  // namespace
+
+DeferredSprite Sprite::DecodeLater(std::string bytes, int maxPixels) {
   const glm::ivec2 size = Bitmap::SizeOf(bytes, maxPixels);
-  if (size.x == 0 || Bitmap::IsCutShort(bytes)) return {};
+  if (size.x == 0 || Bitmap::IsCutShort(bytes)) return {.Picture = {}, .Decoded = Refused()};
   // The part is cut by the header's size, so pixels of any other size would be drawn wrongly.
   auto sheet = std::make_shared<Texture>([file = std::move(bytes), maxPixels, size] {
     Bitmap pixels = Bitmap::Decode(file, maxPixels);
     return pixels.Size == size ? pixels : Bitmap();
   });
-  sheet->Preload();
-  return Sprite(
-      std::make_shared<SpriteData>(SpriteData{.Sheet = std::move(sheet), .Part = {.Size = size}, .Size = size}));
+  Task<bool> decoded = Texture::Prepare(sheet);
+  return {.Picture = Sprite(std::make_shared<SpriteData>(
+              SpriteData{.Sheet = std::move(sheet), .Part = {.Size = size}, .Size = size})),
+          .Decoded = std::move(decoded)};
 }
 
 std::string Sprite::EncodePng() const { return m_Data ? m_Data->Sheet->Load().Cropped(m_Data->Part).EncodePng() : ""; }

@@ -7,10 +7,12 @@
 #include <string_view>
 
 #include "engine/core/math.h"
+#include "engine/core/task.h"
 
 namespace orbit {
 
 struct SpriteData;
+struct DeferredSprite;
 
 class Sprite {
  public:
@@ -26,9 +28,9 @@ class Sprite {
   // header alone, would be wider or taller than `maxPixels`.
   static Sprite Decode(std::string_view bytes, int maxPixels);
   // The same without waiting for the pixels: the sprite takes its size from the header at once, and the pixels are
-  // decoded on another thread from now on, or by the first draw that needs them at the latest. Gives none for a
-  // header that Decode would refuse, and for a PNG cut short; other damage shows as nothing when drawn.
-  static Sprite DecodeLater(std::string bytes, int maxPixels);
+  // decoded once, on another thread, from now on. Gives no sprite for a header that Decode would refuse, and for a
+  // file cut short. Other damage is told by the task, and such a sprite shows as nothing when drawn.
+  static DeferredSprite DecodeLater(std::string bytes, int maxPixels);
   // The PNG file of a decoded sprite.
   std::string EncodePng() const;
 
@@ -43,6 +45,13 @@ class Sprite {
 
  private:
   std::shared_ptr<const SpriteData> m_Data;
+};
+
+struct DeferredSprite {
+  Sprite Picture;
+  // Ends on the main thread once the pixels are decoded, telling whether they could be. A draw before then waits for
+  // them.
+  Task<bool> Decoded;
 };
 
 }  // namespace orbit

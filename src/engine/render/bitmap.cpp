@@ -36,10 +36,19 @@ Extent JpegSize(std::string_view bytes) {
   return Extent(0);
 }
 
+// SDL notes an error for each thread, in memory that a thread it did not start never gives back. Called before SDL is,
+// this gives it back when the thread ends.
+void LetGoOfErrorsAtThreadEnd() {
+  static thread_local const struct Errors {
+    ~Errors() { SDL_TLSCleanup(); }
+  } kErrors;
+}
+
 bool IsPng(std::string_view bytes) { return bytes.starts_with("\x89PNG\r\n\x1A\n"); }
+bool IsJpeg(std::string_view bytes) { return bytes.starts_with("\xFF\xD8"); }
 
 Extent HeaderSize(std::string_view bytes) {
-  return IsPng(bytes) ? PngSize(bytes) : bytes.starts_with("\xFF\xD8") ? JpegSize(bytes) : Extent(0);
+  return IsPng(bytes) ? PngSize(bytes) : IsJpeg(bytes) ? JpegSize(bytes) : Extent(0);
 }
 
 }  // namespace
@@ -49,8 +58,10 @@ glm::ivec2 Bitmap::SizeOf(std::string_view bytes, int maxPixels) {
   return std::min(size.x, size.y) < 1 || std::max(size.x, size.y) > maxPixels ? glm::ivec2(0) : glm::ivec2(size);
 }
 
+// The decoder fills the rest of a JPEG cut short with grey, and calls that a picture.
 bool Bitmap::IsCutShort(std::string_view bytes) {
-  return IsPng(bytes) && !bytes.ends_with(std::string_view("\0\0\0\0IEND\xAE\x42\x60\x82", 12));
+  return IsPng(bytes) ? !bytes.ends_with(std::string_view("\0\0\0\0IEND\xAE\x42\x60\x82", 12))
+                      : IsJpeg(bytes) && !bytes.ends_with("\xFF\xD9");
 }
 
 Bitmap Bitmap::Decode(std::string_view bytes, int maxPixels) {
@@ -59,6 +70,7 @@ Bitmap Bitmap::Decode(std::string_view bytes, int maxPixels) {
 
   // Left to the first picture, this could happen on two threads at once.
   [[maybe_unused]] static const int kFormats = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+  LetGoOfErrorsAtThreadEnd();
   SDL_RWops* file = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   sdl::Owned<SDL_Surface> surface(png ? IMG_LoadPNG_RW(file) : IMG_LoadJPG_RW(file));
   SDL_RWclose(file);
@@ -83,6 +95,7 @@ std::string Bitmap::EncodePng() const {
     static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
     return count;
   };
+  LetGoOfErrorsAtThreadEnd();
   const auto surface = sdl::SurfaceOf(*this);
   if (!surface || IMG_SavePNG_RW(surface.get(), &sink, 0) != 0) sdl::Fail("Cannot encode a picture");
   return file;

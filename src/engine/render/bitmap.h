@@ -31,7 +31,7 @@ struct Bitmap {
   // The size that a PNG or JPEG header promises, read without decoding. Zero for anything else, and for a side
   // longer than `maxPixels`.
   static glm::ivec2 SizeOf(std::string_view bytes, int maxPixels);
-  // Whether a PNG lacks the chunk that closes it, as a file cut short does.
+  // Whether a PNG or a JPEG lacks what closes it, as a file cut short does.
   static bool IsCutShort(std::string_view bytes);
   std::string EncodePng() const;
 

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <span>
 
+#include "engine/core/background.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/render/sdl.h"
@@ -99,9 +100,33 @@ Texture::~Texture() { Drop(); }
 void Texture::SetDecodingAhead(bool decoding) { g_DecodingAhead = decoding; }
 
 void Texture::Preload() {
-  if (!g_DecodingAhead || m_Handle || m_Broken || m_Kept || m_Decoding.valid()) return;
-  m_Decoding = std::async(std::launch::async, m_Load);
+  if (g_DecodingAhead) StartDecoding();
+}
+
+void Texture::StartDecoding() {
+  if (m_Handle || m_Broken || m_Kept || m_Decoding.valid()) return;
+  // The future's end waits for the thread, so the texture outlives it.
+  m_Decoding = std::async(std::launch::async, [this] {
+    try {
+      Bitmap pixels = m_Load();
+      m_Made = pixels.IsEmpty() ? Made::Nothing : Made::Pixels;
+      return pixels;
+    } catch (...) {
+      m_Made = Made::Nothing;
+      throw;
+    }
+  });
   Touch();
+}
+
+Task<bool> Texture::Prepare(std::shared_ptr<Texture> texture) {
+  texture->StartDecoding();
+  do {
+    co_await NextFrame();
+  } while (!g_BackgroundKeepsStep && texture->IsDecoding());
+  if (texture->m_Decoding.valid()) texture->m_Decoding.wait();
+  if (!g_DecodingAhead) texture->m_Decoding = {};
+  co_return texture->m_Made == Made::Pixels || texture->m_Handle || (texture->m_Kept && !texture->m_Kept->IsEmpty());
 }
 
 bool Texture::IsDecoding() const {

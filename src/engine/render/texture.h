@@ -1,11 +1,13 @@
 // A picture that quads are cut from. It takes video memory only while it is in use, and can always be made again.
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <future>
 #include <memory>
 #include <optional>
 
+#include "engine/core/task.h"
 #include "engine/render/bitmap.h"
 
 struct SDL_Renderer;
@@ -29,6 +31,11 @@ class Texture {
   // Starts making the pixels on a thread of its own, unless they are there or under way. `load` must therefore touch
   // nothing that is shared. The first use takes them, and waits for them if need be.
   void Preload();
+  // Makes the pixels on another thread, with a window or without one, and ends on the main thread once they are made,
+  // telling whether there are any. With a window the first use takes them, and waits for them if need be; without one
+  // nothing would, and they are let go. Like other work on other threads, it ends in the next frame when the game does
+  // not run in real time.
+  static Task<bool> Prepare(std::shared_ptr<Texture> texture);
   bool IsDecoding() const;
   // Whether pixels made ahead still wait for their first use.
   bool IsPreloaded() const { return m_Decoding.valid(); }
@@ -54,11 +61,16 @@ class Texture {
   static void DropUnused();
 
  private:
+  enum class Made : uint8_t { NotYet, Pixels, Nothing };
+
+  void StartDecoding();
   Bitmap TakePixels();
   void Upload(SDL_Renderer* renderer, const Bitmap& pixels);
   void Touch();
 
   std::function<Bitmap()> m_Load;
+  // Told by the thread that makes the pixels ahead, which ends before the texture does.
+  std::atomic<Made> m_Made = Made::NotYet;
   std::future<Bitmap> m_Decoding;
   Mipmaps m_Mipmaps;
   SDL_Texture* m_Handle = nullptr;
