@@ -58,8 +58,8 @@ Task<> MessagingStandin::Collect() {
   m_IsCollecting = false;
 
   // A host that was not heard, that is busy for a moment, or whose good answer broke off on the way may answer at the
-  // next round, as a real service waits for the network to return.
-  const bool didBreakOff = response.Status / 100 == 2 && !response.Succeeded();
+  // next round, as a real service waits for the network to return. One too large to read would come back the same.
+  const bool didBreakOff = response.Status / 100 == 2 && !response.Succeeded() && !response.IsTooLarge;
   if (response.Status == 0 || response.IsBusy() || didBreakOff) co_return;
   const Json messages = ReadJson(response.Body, std::nothrow);
   if (response.Succeeded() && messages.is_array()) {
