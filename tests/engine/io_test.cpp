@@ -89,6 +89,12 @@ class RealHttp : public ScriptedWorld {
     m_Web.Get("/moved", [](auto&, auto& response) { response.set_redirect("/large"); });
     m_Web.Get("/local", [](auto&, auto& response) { response.set_redirect("file:///etc/passwd"); });
     m_Web.Get("/stall", [this](auto&, auto&) { m_IsOver.wait(false); });
+    m_Web.Get("/cut", [](auto&, httplib::Response& response) {
+      response.set_content_provider(100, "application/json", [](size_t, size_t, httplib::DataSink& sink) {
+        sink.write("[", 1);
+        return false;
+      });
+    });
     m_Base = "http://127.0.0.1:" + std::to_string(m_Web.bind_to_any_port("127.0.0.1"));
     m_Thread = std::thread([this] { m_Web.listen_after_bind(); });
     while (!m_Web.is_running()) std::this_thread::yield();
@@ -125,7 +131,14 @@ TEST_F(RealHttp, CarriesBodiesBothWaysAndFollowsRedirects) {
 
 TEST_F(RealHttp, EveryKindOfFailureEndsWithAnError) {
   EXPECT_EQ(Fetch({.Url = m_Base + "/missing"}).Error, "HTTP 404");
-  EXPECT_THAT(Fetch({.Url = m_Base + "/large", .MaxBytes = 1000}).Error, HasSubstr("too large"));
+  const HttpResponse large = Fetch({.Url = m_Base + "/large", .MaxBytes = 1000});
+  EXPECT_THAT(large.Error, HasSubstr("too large"));
+  EXPECT_TRUE(large.IsTooLarge);
+  // An answer that breaks off keeps the status that began it.
+  const HttpResponse cut = Fetch({.Url = m_Base + "/cut"});
+  EXPECT_EQ(cut.Status, 200);
+  EXPECT_FALSE(cut.Succeeded());
+  EXPECT_FALSE(cut.IsTooLarge);
   EXPECT_THAT(Fetch({.Url = m_Base + "/stall", .Timeout = 0.05}).Error, HasSubstr("Timeout"));
   EXPECT_THAT(Fetch({.Url = m_Base + "/local"}).Error, HasSubstr("protocol"));
   EXPECT_THAT(Fetch({.Url = "file:///etc/passwd"}).Error, HasSubstr("http"));

@@ -134,6 +134,8 @@ const Hostile kHostile[] = {
     {"DeepPushList", 0, "/push?", [](std::string) { return kDeep; }, SignIn, false, "no list of messages"},
     {"LargeReply", 1001, "", [](std::string real) { return real + std::string(kLargestReply, ' '); }, SignIn, true,
      "too large"},
+    {"LargePushList", 0, "/push?", [](std::string) { return "[" + std::string(kLargestReply, ' ') + "]"; }, SignIn,
+     false, "too large"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Answers, AHostileAnswer, testing::ValuesIn(kHostile),

@@ -92,18 +92,26 @@ TEST_F(OutsideServices, PushesReachTheMainThreadAndTheTokenStaysOutOfTheLog) {
 }
 
 // Only a sandbox keeps push messages. Any other server answers every few seconds that it has none, and is then asked no
-// more; a host that was not heard, or that is busy for a moment, may come back.
+// more; a host that was not heard, that is busy for a moment, or whose answer broke off on the way may come back.
 TEST_F(OutsideServices, PushesAreAskedForUntilTheHostAnswersWithoutAList) {
   struct Case {
     HttpResponse Answer;
     int Asked;
   };
-  const std::vector<Case> cases{{{200, "[]"}, 6},        {{.Error = "No connection"}, 6},
-                                {{500, "[]"}, 6},        {{502, ""}, 6},
-                                {{503, "Busy"}, 6},      {{408, ""}, 6},
-                                {{429, "Slow down"}, 6}, {{404, "Not found"}, 1},
-                                {{403, ""}, 1},          {{400, ""}, 1},
-                                {{200, "<html>"}, 1},    {{200, R"({"result": []})"}, 1}};
+  const std::vector<Case> cases{{{200, "[]"}, 6},
+                                {{.Error = "No connection"}, 6},
+                                {{500, "[]"}, 6},
+                                {{502, ""}, 6},
+                                {{503, "Busy"}, 6},
+                                {{408, ""}, 6},
+                                {{429, "Slow down"}, 6},
+                                {{200, "", "Transferred a partial file"}, 6},
+                                {{200, "", "Timeout was reached"}, 6},
+                                {{404, "Not found"}, 1},
+                                {{403, ""}, 1},
+                                {{400, ""}, 1},
+                                {{200, "<html>"}, 1},
+                                {{200, R"({"result": []})"}, 1}};
   std::vector<std::string> warnings;
   Log::SetSink([&](Log::Level level, std::string_view line) {
     if (level == Log::Level::Warning) warnings.emplace_back(line);

@@ -69,7 +69,9 @@ HttpResponse SandboxTransport::Answer(const HttpRequest& request, const Exchange
   }
   if (RewritesText) RewritesText(exchange, reply.Body);
   // As the network's transport stops reading there.
-  if (reply.Body.size() > request.MaxBytes) return {.Status = reply.Status, .Error = "The answer is too large"};
+  if (reply.Body.size() > request.MaxBytes) {
+    return {.Status = reply.Status, .Error = "The answer is too large", .IsTooLarge = true};
+  }
   return Response(reply.Status, std::move(reply.Body));
 }
 

@@ -59,7 +59,8 @@ class Exchange {
     if (result == CURLE_OK) {
       response.Body = std::move(m_Body);
     } else {
-      response.Error = result == CURLE_WRITE_ERROR ? "The answer is too large" : curl_easy_strerror(result);
+      response.IsTooLarge = result == CURLE_WRITE_ERROR;
+      response.Error = response.IsTooLarge ? "The answer is too large" : curl_easy_strerror(result);
     }
     m_Reply.Resolve(std::move(response));
   }

@@ -26,7 +26,8 @@ struct HttpRequest {
 struct HttpResponse {
   int Status = 0;  // 0 when no answer came.
   std::string Body;
-  std::string Error;  // Why it failed, which includes a status outside 200 to 299.
+  std::string Error;        // Why it failed, which includes a status outside 200 to 299.
+  bool IsTooLarge = false;  // The answer went past MaxBytes, and was read no further.
 
   bool Succeeded() const { return Error.empty(); }
   // The server was heard and will not serve this address as it stands: a status from 400 to 499, but for a time-out

@@ -57,9 +57,10 @@ Task<> MessagingStandin::Collect() {
   const HttpResponse response = co_await Http::Send({.Url = url, .Timeout = kPollSeconds, .MaxBytes = kLargestReply});
   m_IsCollecting = false;
 
-  // A host that was not heard, or that is busy for a moment, may answer at the next round, as a real service waits
-  // for the network to return.
-  if (response.Status == 0 || response.IsBusy()) co_return;
+  // A host that was not heard, that is busy for a moment, or whose good answer broke off on the way may answer at the
+  // next round, as a real service waits for the network to return. One too large to read would come back the same.
+  const bool didBreakOff = response.Status / 100 == 2 && !response.Succeeded() && !response.IsTooLarge;
+  if (response.Status == 0 || response.IsBusy() || didBreakOff) co_return;
   const Json messages = ReadJson(response.Body, std::nothrow);
   if (response.Succeeded() && messages.is_array()) {
     for (const Json& data : messages) Deliver(data);
