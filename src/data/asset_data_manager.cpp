@@ -67,7 +67,8 @@ std::optional<std::string> Parse(const TableFile& table, std::string_view text) 
 // Yields false when the file did not arrive, so that trying again may help. One that the server says it does not have,
 // or that arrived and cannot be read, would only come back the same: its table is left out for the run, and the next
 // start fetches it anew. A copy on the device that cannot be read, which an update would keep for its version, is
-// fetched again at once, and once.
+// dropped and fetched again at once, and once; if that does not arrive, trying again fetches it as for a table without
+// a copy.
 Task<bool> LoadTable(TableFile table) {
   const std::string file = fmt::format("{}.json", table.Name);
   TableCache::Fetched fetched = co_await g_Cache.Read(file);
@@ -85,7 +86,8 @@ Task<bool> LoadTable(TableFile table) {
     fetched = co_await g_Cache.ReadAgain(file);
     if (!fetched.Text) {
       DebugX::LogError("Cannot download {}: {}", file, fetched.Error);
-      failure = fmt::format("its copy is damaged, and it did not arrive again ({})", fetched.Error);
+      if (!fetched.IsAbsent) co_return false;
+      failure = fmt::format("its copy is damaged, and the content server has none ({})", fetched.Error);
     } else {
       failure = Parse(table, *fetched.Text);
     }

@@ -179,24 +179,30 @@ TEST_F(Tables, ACopyThatCannotBeReadIsFetchedAgainOnceInTheSameLoad) {
 }
 
 // Fetched again, it may not come or be no better: the table is then left out, and the next start fetches it anew.
-TEST_F(Tables, ACopyThatCannotBeReadNorFetchedAgainIsLeftOutForTheLoad) {
+// A second answer that did not arrive fails the load, so that trying again may help; one that the server will not give
+// leaves the table out. Either way the damaged copy is gone, and the next load mends the table.
+TEST_F(Tables, ACopyThatCannotBeReadNorFetchedAgainFailsOrIsLeftOutForTheLoad) {
   std::optional<HttpResponse> levelAnswer;
   m_Server = [&, serve = m_Server](const HttpRequest& request) {
     const bool isLevel = request.Url.find("/level.json") != std::string::npos;
     return isLevel && levelAnswer ? *levelAnswer : serve(request);
   };
-  const std::vector<std::pair<HttpResponse, std::string>> cases{
-      {{503, ""}, "Cannot download level.json: HTTP 503"},
-      {{.Error = "No connection"}, "Cannot download level.json: No connection"},
-      {{404, ""}, "Cannot download level.json: HTTP 404"},
-      {{200, "[{"}, "The table level.json is left out"}};
-  for (const auto& [answer, error] : cases) {
+  struct Case {
+    HttpResponse Answer;
+    bool HasEveryFile;
+    std::string Error;
+  };
+  const std::vector<Case> cases{{{503, ""}, false, "Cannot download level.json: HTTP 503"},
+                                {{.Error = "No connection"}, false, "Cannot download level.json: No connection"},
+                                {{404, ""}, true, "The table level.json is left out"},
+                                {{200, "[{"}, true, "The table level.json is left out"}};
+  for (const auto& [answer, hasEveryFile, error] : cases) {
     levelAnswer.reset();
     EXPECT_EQ(LoadMaxSpins(), 50);
     Files::WriteAtomically(m_Cache / "level.json", "[{\"level\": 1, \"max");
     levelAnswer = answer;
     m_Requests.clear();
-    EXPECT_TRUE(Finish(Load())) << error;
+    EXPECT_EQ(Finish(Load()), hasEveryFile) << error;
     EXPECT_TRUE(IsLoaded()) << error;
     EXPECT_FALSE(HasData<LevelData>(1)) << error;
     EXPECT_THAT(LevelDownloads(), SizeIs(1)) << error;

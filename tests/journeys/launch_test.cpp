@@ -197,25 +197,28 @@ class ADamagedCopy : public Launch, public testing::WithParamInterface<bool> {
   }
 };
 
-TEST_P(ADamagedCopy, IsFetchedAgainOnceAndThePlayerGetsInUnlessItDoesNotCome) {
+// Once fetched again, the copy is whole. If it does not come, the title waits behind the connection-lost box, and the
+// player gets in once it does.
+TEST_P(ADamagedCopy, IsFetchedAgainOnceAndThePlayerGetsInWhenItComes) {
   const bool doesItCome = GetParam();
   HalveTheCopy("planet_parts.json");
+  bool isBroken = !doesItCome;
   Drive().Network().Breaks = [&](const SandboxTransport::Exchange& exchange) -> std::optional<Fault> {
-    if (doesItCome || exchange.Url.find("gamedata/planet_parts.json") == std::string::npos) return std::nullopt;
+    if (!isBroken || exchange.Url.find("gamedata/planet_parts.json") == std::string::npos) return std::nullopt;
     return Fault::NoConnection;
   };
   AllowErrors("planet_parts.json");
-  if (doesItCome) {
-    Drive().Enter();
-    EXPECT_GT(AssetDataManager::GetCount<PlanetPartData>(), 0);
-  } else {
-    AllowErrors("planet");
-    for (const char* target : {"GUEST", "GuestPopup/Guest"}) Tap(target);
-    Wait(1);
-    EXPECT_THAT(TextsOf("SystemPopup"), ElementsAre("That could not be done.\nPlease try again later.", "OK"));
-    EXPECT_EQ(AssetDataManager::GetCount<PlanetPartData>(), 0);
+  if (!doesItCome) {
+    AllowErrors("Some data tables could not be downloaded");
+    Drive().WaitUntil([&] { return TextOf("SystemPopup/Message").find("connection was lost") != std::string::npos; },
+                      "the connection-lost box");
+    EXPECT_EQ(Fetches("planet_parts.json"), 1);
+    isBroken = false;
+    Tap("SystemPopup/Confirm");
   }
-  EXPECT_EQ(Fetches("planet_parts.json"), 1);
+  Drive().Enter();
+  EXPECT_GT(AssetDataManager::GetCount<PlanetPartData>(), 0);
+  EXPECT_EQ(Fetches("planet_parts.json"), doesItCome ? 1 : 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Launch, ADamagedCopy, testing::Bool(),
