@@ -20,4 +20,12 @@ constexpr int64_t SaturatedAdd(int64_t a, int64_t b) {
   return b < 0 ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
 }
 
+// The most things that the game makes or plays one at a time for a count from outside: shields that fly in, cards that
+// a pack deals. No real count comes near it. A count beyond it still counts in full where it is a sum; only the things
+// made one by one stop there.
+inline constexpr int64_t kMostOneByOne = 100;
+
+// How many to make one by one for that count: none for one below 1.
+constexpr int64_t OneByOne(int64_t count) { return std::clamp<int64_t>(count, 0, kMostOneByOne); }
+
 }  // namespace orbit
