@@ -134,6 +134,14 @@ TEST_F(EventModels, SymbolProgressWaitsForApplyAndTheLastStepEndsTheEvent) {
   EXPECT_EQ(m_Events.GetItem(EventType::SYMBOL), nullptr);
 }
 
+TEST_F(EventModels, ASymbolStepBeyondEveryRowEndsTheEvent) {
+  Load<EventSymbolData>(R"([{"id": 1, "order": 1, "goal": 10}])");
+  Initialize({{1, EventType::SYMBOL}});
+  m_Events.Set({{"symbol", {{"eventId", 1}, {"orderId", std::numeric_limits<int32_t>::max()}, {"stepCnt", 1}}}});
+  m_Events.GetItem<EventSymbolModel>(EventType::SYMBOL)->Apply();
+  EXPECT_EQ(m_Events.GetItem(EventType::SYMBOL), nullptr);
+}
+
 TEST_F(EventModels, APlanetMasterThatStartsLaterHasItsTargetAndKeepsItsLast) {
   Load<PlanetData>(R"([{"id": 1}, {"id": 2}])");
   Load<EventPlanetMasterData>(R"([{"id": 1, "planet_id": 2}, {"id": 1, "planet_id": 1}])");

@@ -428,6 +428,17 @@ TEST_F(SlotMachine, AShieldResultOfAnySizeFliesAHandfulAndFreesTheMachine) {
   }
 }
 
+TEST_F(SlotMachine, TheCoinCounterCountsToABalanceAtEitherEndOfItsRange) {
+  Enter({.Level = 5, .Spins = 30});
+  for (const int64_t coins : {std::numeric_limits<int64_t>::max(), std::numeric_limits<int64_t>::min(), int64_t{0}}) {
+    SCOPED_TRACE(coins);
+    RewriteSpins([coins](Json& result) { result["user"]["coin"] = coins; });
+    SpinTo("sCo1");
+    WaitForIdle();
+    EXPECT_EQ(TextOf("UICoin"), FormatNumber(coins));
+  }
+}
+
 TEST_F(SlotMachine, TheBetOfALostReplyLeavesTheCounterWithTheNextSpinOrRefusal) {
   Enter({.Level = 2, .Spins = 3});
   const auto loseASpin = [this] {
