@@ -20,6 +20,13 @@ constexpr int64_t SaturatedAdd(int64_t a, int64_t b) {
   return b < 0 ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
 }
 
+// a - b, or the nearest value that 64 bits hold.
+constexpr int64_t SaturatedSub(int64_t a, int64_t b) {
+  int64_t difference = 0;
+  if (!__builtin_sub_overflow(a, b, &difference)) return difference;
+  return b > 0 ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
+}
+
 // The nearest 64-bit count to one worked out in floating point, such as a count shown part of the way up to another:
 // the largest count is not exactly a double, and the double nearest to it lies beyond it.
 constexpr int64_t ToAmount(double value) {
