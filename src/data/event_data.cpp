@@ -6,7 +6,7 @@ namespace orbit {
 
 void EventPackageData::Deserialize(const Json& data) { Id = ToObject<std::string>(data, "package_id"); }
 
-std::string EventSymbolData::ConvertToId(int eventId, int orderIndex) {
+std::string EventSymbolData::ConvertToId(int eventId, int64_t orderIndex) {
   return fmt::format("{}_{}", eventId, orderIndex);
 }
 

@@ -60,7 +60,7 @@ struct EventSymbolData : RewardRow {
   int OrderIndex = Key("order");
   int Goal = Key("goal");
 
-  static std::string ConvertToId(int eventId, int orderIndex);
+  static std::string ConvertToId(int eventId, int64_t orderIndex);
   void Deserialize(const Json&) override;
 };
 

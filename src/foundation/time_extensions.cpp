@@ -5,9 +5,7 @@
 namespace orbit {
 
 DateTime TimeExtensions::ToDateTime(int64_t seconds) {
-  constexpr int64_t kFirstSecond = -62'135'596'800;
-  constexpr int64_t kLastSecond = 253'402'300'799;
-  if (seconds < kFirstSecond || seconds > kLastSecond)
+  if (seconds != ToBoundedTimestamp(seconds))
     throw std::out_of_range("The time is not in the years 1 to 9999");
   return UnixTime + std::chrono::seconds(seconds);
 }

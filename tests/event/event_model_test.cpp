@@ -134,6 +134,14 @@ TEST_F(EventModels, SymbolProgressWaitsForApplyAndTheLastStepEndsTheEvent) {
   EXPECT_EQ(m_Events.GetItem(EventType::SYMBOL), nullptr);
 }
 
+TEST_F(EventModels, ASymbolStepBeyondEveryRowEndsTheEvent) {
+  Load<EventSymbolData>(R"([{"id": 1, "order": 1, "goal": 10}])");
+  Initialize({{1, EventType::SYMBOL}});
+  m_Events.Set({{"symbol", {{"eventId", 1}, {"orderId", std::numeric_limits<int32_t>::max()}, {"stepCnt", 1}}}});
+  m_Events.GetItem<EventSymbolModel>(EventType::SYMBOL)->Apply();
+  EXPECT_EQ(m_Events.GetItem(EventType::SYMBOL), nullptr);
+}
+
 TEST_F(EventModels, APlanetMasterThatStartsLaterHasItsTargetAndKeepsItsLast) {
   Load<PlanetData>(R"([{"id": 1}, {"id": 2}])");
   Load<EventPlanetMasterData>(R"([{"id": 1, "planet_id": 2}, {"id": 1, "planet_id": 1}])");
@@ -218,6 +226,32 @@ TEST_F(EventModels, RandomOffersAreKeptReplacedAndEndOnTheirOwn) {
   EXPECT_THAT(ended, ElementsAre("c", "b"));
   ASSERT_EQ(offers.size(), 1u);
   EXPECT_EQ(offers[0]->PackageId(), "a");
+}
+
+// An offer's end may be any number: one before the calendar begins has passed, one after it ends is far off.
+TEST_F(EventModels, OffersEndingBeyondAnyRealTimeCountDownWithinTheCalendar) {
+  Load<EventNormalPackageData>(
+      R"([{"package_id": "chosen", "event_id": 1, "buy_limit": 1, "aos_product_id": "p1", "codition": 1}])");
+  Load<EventRandomPackageData>(R"([{"package_id": "a", "aos_product_id": "p"}, {"package_id": "b", "aos_product_id": "p"},
+                                   {"package_id": "c", "aos_product_id": "p"}])");
+  OpenStore();
+  Initialize({{1, EventType::PACKAGE}, {2, EventType::RANDOM_PACKAGE}});
+  const auto chosen = m_Events.GetItems<EventNormalPackageModel>(EventType::PACKAGE).at(0);
+  const auto random = m_Events.GetItem<EventRandomPackageModel>(EventType::RANDOM_PACKAGE);
+  const struct {
+    const char* Offer;
+    int64_t End, Remaining;
+  } cases[] = {{"a", std::numeric_limits<int64_t>::max(), kLastTimestamp - kStart},
+               {"b", kStart + 30, 30},
+               {"c", std::numeric_limits<int64_t>::min(), 0}};
+  for (const auto& [offer, end, remaining] : cases) {
+    SCOPED_TRACE(end);
+    SetShop(fmt::format(R"({{"package": {{"chosen": {0}}}, "random": {{"id": 2, "pkg": {{"{1}": {0}}}}}}})", end, offer));
+    EXPECT_EQ(chosen->OnTimer().Remaining(), remaining);
+    ASSERT_EQ(random->Items().size(), 1u);
+    EXPECT_EQ(random->Items()[0]->OnTimer().Remaining(), remaining);
+    Frame();
+  }
 }
 
 using DailyBonusModel = ModelTest;

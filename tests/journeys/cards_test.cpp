@@ -141,6 +141,18 @@ TEST_F(Cards, APackThatCostsTooMuchOffersCoinsInstead) {
   EXPECT_THAT(Sent(1904), IsEmpty());
 }
 
+TEST_F(Cards, ABalanceBelowAnyRealOneBuysNoPack) {
+  Drive().Network().Rewrites = [](const SandboxTransport::Exchange& exchange, Json& reply) {
+    if (exchange.Method == 1001) reply["result"]["user"]["coin"] = std::numeric_limits<int64_t>::min();
+  };
+  Enter({.Level = 3, .Coins = 1});
+  ShopPanel::Show(ProductViewType::CARDPACK);
+  Tap("CardPackShopCellView/ProductViews/0/Purchase");
+  Wait(1);
+  EXPECT_TRUE(Sees("ShopPanel"));
+  EXPECT_THAT(Sent(1904), IsEmpty());
+}
+
 TEST_F(Cards, ThePackThatCompletesACollectionShowsItsReward) {
   Enter({.Level = 3, .Coins = 900'000'000, .Spins = 100, .Cards = kAllButTheKitten});
   Tap("UICardCollection/Button");

@@ -234,6 +234,27 @@ TEST_F(Planets, TheBackKeyClosesTheSideMenuOverThePickerBeforeThePicker) {
   }
 }
 
+// No offer covers what a balance at the bottom of its range lacks, so each price opens the shop.
+TEST_F(Planets, ABalanceBelowAnyRealOneOpensTheShopAndSendsNothing) {
+  Drive().Network().Rewrites = [](const SandboxTransport::Exchange& exchange, Json& reply) {
+    if (exchange.Method == 1001) reply["result"]["user"]["coin"] = std::numeric_limits<int64_t>::min();
+  };
+  Enter({.Level = 4, .Coins = 10, .Parts = kHalfBuilt});
+  GoTo("PlanetMenuItem");
+  Upgrade(3);
+  WaitFor("ShopPanel");
+  Back();
+  Tap("PlanetUpgradePopup/Blocker");
+  Tap("UILaboratory/Button");
+  for (const char* price : {"LaboratoryPopup/4/Repair", "LaboratoryPopup/3/Upgrade"}) {
+    SCOPED_TRACE(price);
+    Tap(price);
+    WaitFor("ShopPanel");
+    Back();
+  }
+  EXPECT_EQ(Sent(1201).size() + Sent(1202).size(), 0);
+}
+
 TEST_F(Planets, TheLaboratoryCanFinishAPlanetAndTheLastOneEndsTheChain) {
   Enter({.Level = 14, .Coins = kRich, .Parts = kOneGradeShort});
   GoTo("PlanetMenuItem");

@@ -399,6 +399,46 @@ TEST_F(SlotMachine, RewardCountsBeyondAnyRealOnePayNothingOrTheMostACounterHolds
   ExpectTheServersCounters();
 }
 
+// However many shields a result claims, a handful fly in and the machine is free again within seconds; the line shows
+// the whole amount.
+TEST_F(SlotMachine, AShieldResultOfAnySizeFliesAHandfulAndFreesTheMachine) {
+  constexpr int64_t kMax = std::numeric_limits<int32_t>::max(), kHuge = std::numeric_limits<int64_t>::max();
+  Enter({.Level = 5, .Spins = 30, .Shields = 0});
+  const struct {
+    int64_t Shields, Spins;
+    const char* Line;
+    int Filled, Full;
+  } cases[] = {{kMax, 0, "2,147,483,647 Shields!", 100, 0},
+               {1, kHuge, "Shield!", 0, 99},
+               {kHuge, kHuge, "2,147,483,647 Shields!", 99, 1},
+               {3, 2, "3 Shields!", 2, 2}};
+  for (const auto& [shields, spins, line, filled, full] : cases) {
+    SCOPED_TRACE(line);
+    RewriteSpins([&](Json& result) {
+      result["slot"]["reward"] = {{{"type", RewardType::SHIELD}, {"id", ""}, {"count", shields}},
+                                  {{"type", RewardType::SPIN}, {"id", ""}, {"count", spins}}};
+    });
+    Sounds();
+    SpinTo("shield");
+    EXPECT_EQ(ResultLine(), line);
+    WaitForIdle();
+    const std::vector<std::string> sounds = Sounds();
+    EXPECT_THAT(sounds, Contains("sfx_shield_fill").Times(filled));
+    EXPECT_THAT(sounds, Contains("sfx_shield_full").Times(full));
+  }
+}
+
+TEST_F(SlotMachine, TheCoinCounterCountsToABalanceAtEitherEndOfItsRange) {
+  Enter({.Level = 5, .Spins = 30});
+  for (const int64_t coins : {std::numeric_limits<int64_t>::max(), std::numeric_limits<int64_t>::min(), int64_t{0}}) {
+    SCOPED_TRACE(coins);
+    RewriteSpins([coins](Json& result) { result["user"]["coin"] = coins; });
+    SpinTo("sCo1");
+    WaitForIdle();
+    EXPECT_EQ(TextOf("UICoin"), FormatNumber(coins));
+  }
+}
+
 TEST_F(SlotMachine, TheBetOfALostReplyLeavesTheCounterWithTheNextSpinOrRefusal) {
   Enter({.Level = 2, .Spins = 3});
   const auto loseASpin = [this] {

@@ -101,6 +101,7 @@ TEST_F(Friends, ARankingRowOpensThatPlayersPlanetAndTheBoardComesBack) {
   Drive().Network().Rewrites = [](const auto& exchange, Json& reply) {
     if (exchange.Method != 9003) return;
     reply["result"]["list"][0]["user"]["name"] = "<color=#FF0000>Eve";
+    reply["result"]["list"][2]["rank"] = std::numeric_limits<int32_t>::min();
     reply["result"]["list"][3]["rank"] = 0;
   };
   OpenFromMenu("LeaderboardMenuItem");
@@ -109,6 +110,7 @@ TEST_F(Friends, ARankingRowOpensThatPlayersPlanetAndTheBoardComesBack) {
   for (const char* target : {"LeaderboardPopup/Login", "FacebookLinkedPopup/Close", "SystemPopup/Confirm"}) Tap(target);
   Tap("TabView/1");
   EXPECT_EQ(TextOf("Scroller/0/UserName"), "<color=#FF0000>Eve");
+  EXPECT_EQ(TextOf("Scroller/2/RankView"), "-");
   EXPECT_EQ(TextOf("Scroller/3/RankView"), "-");
 
   const std::string name = TextOf("Scroller/1/UserName");

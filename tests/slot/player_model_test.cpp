@@ -1,4 +1,5 @@
 #include "app/services/cache_manager.h"
+#include "app/services/time_manager.h"
 #include "slot/model/bet_manager.h"
 #include "slot/model/machine_manager.h"
 #include "slot/model/slot_machine_command.h"
@@ -48,6 +49,29 @@ TEST_F(PlayerModel, SpinAdvertsComeBackADayAfterTheirReset) {
   EXPECT_FALSE(User().IsSpinAdVaild());
   Frame(1);
   EXPECT_TRUE(User().IsSpinAdVaild());
+}
+
+// A reply may carry any time: the record keeps the nearest real one, and what is worked out from it stays in range.
+TEST_F(PlayerModel, TimesBeyondAnyRealOneStopAtTheEndsOfTheCalendar) {
+  constexpr int64_t kLeast = std::numeric_limits<int64_t>::min(), kMost = std::numeric_limits<int64_t>::max();
+  const struct {
+    int64_t Sent;
+    int64_t Recharge, Bonus;
+    bool AdvertsBack;
+  } cases[] = {{kLeast, kFirstTimestamp - 32400, kFirstTimestamp, true},
+               {kMost, kLastTimestamp - 32400, kLastTimestamp - 32400, false},
+               {-1, -32401, -1, true},
+               {kStart + 32400, kStart, kStart, false}};
+  for (const auto& [sent, recharge, bonus, advertsBack] : cases) {
+    SCOPED_TRACE(sent);
+    User().Set(Json{{"adSpin", {{"count", 8}, {"reset", sent}}},
+                    {"user", {{"level", 1}, {"spinRechargeStart", sent}, {"dailyBonusReceive", sent}}}},
+               false);
+    EXPECT_EQ(User().SpinRechargeTime(), recharge);
+    EXPECT_EQ(User().DailyBonusReceiveTime(), bonus);
+    EXPECT_EQ(User().IsSpinAdVaild(), advertsBack);
+    EXPECT_EQ(TimeManager::SecondsUntil(sent), std::clamp(sent, kFirstTimestamp, kLastTimestamp) - kStart);
+  }
 }
 
 struct BetModel : ModelTest {

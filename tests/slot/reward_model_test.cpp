@@ -48,6 +48,28 @@ TEST_F(RewardModels, AListKeepsWhatHasAModelAndAPackItsCards) {
               testing::ThrowsMessage<std::runtime_error>("Type not found: CARDPACK"));
 }
 
+// A reply may claim any number of cards in a pack: no more are dealt than a pack could ever hold.
+TEST_F(RewardModels, APackDealsNoMoreCardsThanAnyPackHolds) {
+  Load<CardData>(R"([{"id": 11}, {"id": 12}])");
+  Load<CardPackData>(R"([{"id": "cp1", "cards": 10}])");
+  constexpr int64_t kLeast = std::numeric_limits<int64_t>::min(), kMost = std::numeric_limits<int64_t>::max();
+  const struct {
+    std::vector<int64_t> Counts;
+    size_t Twelves, Elevens;
+  } cases[] = {{{6, 4}, 6, 4},       {{60, 60}, 60, 40},     {{1000, 1000}, 100, 0},
+               {{kLeast, 3}, 0, 3}, {{kMost, 1}, 100, 0}, {{-1, kMost}, 0, 100}};
+  for (const auto& [counts, twelves, elevens] : cases) {
+    SCOPED_TRACE(testing::PrintToString(counts));
+    const RewardEntity pack(Json{{"type", "CARDPACK"},
+                                 {"id", "cp1"},
+                                 {"unpack", {{{"id", "12"}, {"count", counts[0]}}, {{"id", "11"}, {"count", counts[1]}}}}});
+    const CardPackItemModel model(pack, pack.Unpack);
+    const auto& cards = model.Items();
+    EXPECT_EQ(std::ranges::count(cards, 12, [](const auto& card) { return card->Id(); }), twelves);
+    EXPECT_EQ(std::ranges::count(cards, 11, [](const auto& card) { return card->Id(); }), elevens);
+  }
+}
+
 TEST_F(RewardModels, PushedNoticesAreQueuedUnderTheirTitles) {
   Load<LocaleData>(R"([{"string_id": "GIFT", "US": "A gift"}])");
   Reply(R"({"extra": {"reservation": [{"type": 0, "count": 5, "etc": {"id": "GIFT"}}, {"type": 0, "count": 6}],

@@ -21,4 +21,6 @@ DateTime CurrentTime() { return DeviceTime() + std::chrono::seconds(g_DeltaTime)
 
 int64_t CurrentTimestamp() { return ToTimestamp(CurrentTime()); }
 
+int64_t SecondsUntil(int64_t moment) { return ToBoundedTimestamp(moment) - CurrentTimestamp(); }
+
 }  // namespace orbit::TimeManager

@@ -17,5 +17,8 @@ void SetDeltaTime(int64_t seconds);
 DateTime DeviceTime();
 DateTime CurrentTime();
 int64_t CurrentTimestamp();
+// Seconds from now to that moment, negative once it has passed. Any moment may be given: one outside the years 1 to
+// 9999 counts as their nearest end.
+int64_t SecondsUntil(int64_t moment);
 
 }  // namespace orbit::TimeManager

@@ -1,8 +1,10 @@
 #include "card/model/card_pack_item_model.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "data/asset_data_manager.h"
+#include "foundation/counts.h"
 
 namespace orbit {
 
@@ -12,9 +14,10 @@ CardPackItemModel::CardPackItemModel(const IRewardable& rewardable, const std::v
   if (!m_Data || !type) throw std::runtime_error("CardPack type not found: " + rewardable.RewardId);
   m_Type = *type;
 
+  // A real pack holds a handful of cards; what a reply claims beyond the most that a pack is dealt is not made.
   for (const RewardEntity& card : unpack) {
-    for (int64_t copy = 0; copy < card.RewardCount; ++copy)
-      m_Items.push_back(std::make_shared<CardModel>(card.RewardId));
+    const int64_t copies = std::min<int64_t>(OneByOne(card.RewardCount), kMostOneByOne - std::ssize(m_Items));
+    for (int64_t copy = 0; copy < copies; ++copy) m_Items.push_back(std::make_shared<CardModel>(card.RewardId));
   }
 }
 

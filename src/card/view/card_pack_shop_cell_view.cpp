@@ -10,7 +10,7 @@
 namespace orbit {
 
 Task<> PurchaseCardPack(std::shared_ptr<CardPackProductModel> product) {
-  const int64_t missing = product->Price() - UserManager::Instance().Coin();
+  const int64_t missing = UserManager::Instance().MissingCoins(product->Price());
   if (missing > 0) co_return CoinShortagePopup::Show(missing);
   if (const auto rewards = co_await WhileBusy(ShopCommand::Purchase(product->Id()))) CardPackOpenPanel::Open(*rewards);
 }

@@ -14,7 +14,7 @@ void Countdown::Restart() {
   Every(m_Timers, 1, [this] { Tick(); });
 }
 
-int64_t Countdown::Remaining() const { return std::max<int64_t>(0, m_End() - TimeManager::CurrentTimestamp()); }
+int64_t Countdown::Remaining() const { return std::max<int64_t>(0, TimeManager::SecondsUntil(m_End())); }
 
 void Countdown::Tick() {
   if (const int64_t remaining = Remaining(); remaining > 0) return m_OnTick.Emit(remaining);

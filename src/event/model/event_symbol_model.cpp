@@ -10,7 +10,7 @@ EventSymbolModel::EventSymbolModel(Row<EventData> data) : EventModel(std::move(d
   if (const auto first = FindStep(1)) AimAt(*first);
 }
 
-Row<EventSymbolData> EventSymbolModel::FindStep(int step) const {
+Row<EventSymbolData> EventSymbolModel::FindStep(int64_t step) const {
   return AssetDataManager::GetData<EventSymbolData>(EventSymbolData::ConvertToId(Id(), step));
 }
 
@@ -21,7 +21,8 @@ void EventSymbolModel::AimAt(const EventSymbolData& step) {
 
 void EventSymbolModel::Set(const EventSymbolEntity& entity) {
   m_StepCount = entity.StepCount;
-  const int step = entity.OrderIndex + 1;
+  // The step after the one done last; a reply may name the largest number there is, which no table holds.
+  const int64_t step = int64_t{entity.OrderIndex} + 1;
   if (m_SymbolData && m_SymbolData->OrderIndex == step) return;
 
   const auto row = FindStep(step);

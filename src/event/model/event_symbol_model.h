@@ -33,7 +33,7 @@ class EventSymbolModel : public EventModel {
   void ClearReward() { m_RewardMap.Clear(); }
 
  private:
-  Row<EventSymbolData> FindStep(int step) const;
+  Row<EventSymbolData> FindStep(int64_t step) const;
   void AimAt(const EventSymbolData& step);
 
   Row<EventSymbolData> m_SymbolData;

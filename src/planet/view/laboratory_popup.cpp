@@ -67,7 +67,7 @@ void LaboratoryPopup::OnRefresh() {
 
 Task<> LaboratoryPopup::Upgrade(int index) {
   PlayButtonSound();
-  if (const int64_t missing = Planet->Item(index)->UpgradePrice() - UserManager::Instance().Coin(); missing > 0) {
+  if (const int64_t missing = UserManager::Instance().MissingCoins(Planet->Item(index)->UpgradePrice()); missing > 0) {
     Close();
     co_return CoinShortagePopup::Show(missing);
   }
@@ -76,7 +76,7 @@ Task<> LaboratoryPopup::Upgrade(int index) {
 
 Task<> LaboratoryPopup::Repair(int index) {
   PlayButtonSound();
-  const int64_t missing = Planet->Item(index)->RepairPrice() - UserManager::Instance().Coin();
+  const int64_t missing = UserManager::Instance().MissingCoins(Planet->Item(index)->RepairPrice());
   if (missing > 0) co_return CoinShortagePopup::Show(missing);
   co_await CloseAfter(PlanetCommand::Repair(index), index);
 }

@@ -90,7 +90,7 @@ void PlanetUpgradePopup::Refresh() {
 Task<> PlanetUpgradePopup::Click(int index) {
   PlayButtonSound();
   const auto part = Planet->Item(index);
-  const int64_t missing = part->Price() - UserManager::Instance().Coin();
+  const int64_t missing = UserManager::Instance().MissingCoins(part->Price());
   if (missing > 0) co_return CoinShortagePopup::Show(missing);
 
   const bool isRepair = part->IsRepaired();

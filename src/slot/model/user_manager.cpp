@@ -15,7 +15,7 @@ namespace orbit {
 
 namespace {
 
-// The times in the player's record are nine hours ahead of the server's clock.
+// The times in the player's record are nine hours ahead of the server's clock. They are bounded before any sum.
 constexpr int64_t kRecordTimeOffset = 32400;
 
 }  // namespace
@@ -27,7 +27,7 @@ bool UserManager::IsSpinAdVaild() const {
 void UserManager::Set(const Json& token, bool isChanged) {
   if (const auto adverts = ToObject<std::optional<Json>>(token, "adSpin")) {
     m_SpinAdCount = ToObject<int>(*adverts, "count");
-    m_SpinAdResetTime = ToObject<int64_t>(*adverts, "reset") + TimeManager::Days;
+    m_SpinAdResetTime = ToBoundedTimestamp(ToObject<int64_t>(*adverts, "reset")) + TimeManager::Days;
   }
   if (const auto entity = ToObject<std::optional<PlayerEntity>>(token, "user")) Set(*entity, isChanged);
 }
@@ -65,11 +65,13 @@ void UserManager::ChargeSpin() {
 }
 
 void UserManager::SetDailyBonusReceiveTime() {
-  const int64_t time = m_Entity.DailyBonusReceiveTime;
+  const int64_t time = ToBoundedTimestamp(m_Entity.DailyBonusReceiveTime);
   m_DailyBonusReceiveTime = time > 0 ? time - kRecordTimeOffset : time;
 }
 
-void UserManager::SetSpinRechargeTime() { m_SpinRechargeTime = m_Entity.SpinRechargeTime - kRecordTimeOffset; }
+void UserManager::SetSpinRechargeTime() {
+  m_SpinRechargeTime = ToBoundedTimestamp(m_Entity.SpinRechargeTime) - kRecordTimeOffset;
+}
 
 void UserManager::ShowSpin(int64_t spin, bool isAnimated) {
   m_Spin = ToCount(spin);

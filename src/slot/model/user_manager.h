@@ -7,6 +7,7 @@
 #include "data/core_data.h"
 #include "engine/core/json.h"
 #include "engine/core/signal.h"
+#include "foundation/counts.h"
 #include "foundation/singleton.h"
 #include "network/user_entities.h"
 #include "slot/model/user.h"
@@ -23,6 +24,9 @@ class UserManager : public Singleton<UserManager>, public IUser {
   const std::string& ProfilePath() const override { return m_ProfilePath; }
   int Star() const override { return m_Entity.Star; }
   int64_t Coin() const override { return m_Entity.Coin; }
+  // The coins that a price needs beyond the balance: 0 or less when the balance covers it. Worked out for any balance
+  // and price that a reply or a table can hold.
+  int64_t MissingCoins(int64_t price) const { return SaturatedSub(price, Coin()); }
 
   const PlayerEntity& Entity() const { return m_Entity; }
   int Spin() const { return m_Spin; }

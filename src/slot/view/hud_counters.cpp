@@ -1,5 +1,6 @@
 #include "slot/view/hud_counters.h"
 
+#include "foundation/counts.h"
 #include "shop/view/shop_panel.h"
 #include "slot/model/machine_manager.h"
 #include "slot/model/user_manager.h"
@@ -41,7 +42,7 @@ void UICoin::Settle(int64_t amount) {
 
 void UICoin::CoinCountUpRoutine(int64_t newCoinAmount) {
   if (newCoinAmount > m_LastCoinAmount) Bump(*m_Icon);
-  m_CountUpRoutine = tween::To(*this, m_LastCoinAmount, newCoinAmount, 0.5, [this](double shown) { SetValue(shown); })
+  m_CountUpRoutine = tween::To(*this, m_LastCoinAmount, newCoinAmount, 0.5, [this](double shown) { SetValue(ToAmount(shown)); })
                          .SetEase(Ease::Linear)
                          .OnComplete({*this, [this, newCoinAmount] { Settle(newCoinAmount); }});
 }

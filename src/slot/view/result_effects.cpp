@@ -1,5 +1,8 @@
 #include "slot/view/result_effects.h"
 
+#include <algorithm>
+
+#include "foundation/counts.h"
 #include "ui/kit/kit.h"
 
 namespace orbit {
@@ -57,8 +60,10 @@ void ShieldEffectView::Show(int amount, int excessAmount, Callback<> onCompleted
 
 Task<> ShieldEffectView::SpawnSingleShield() {
   const std::vector<Vec2> path = GetWayPoints();
-  co_await CreateShield(path, m_Amount, false);
-  co_await CreateShield(path, m_ExcessAmount, true);
+  // The result line shows the whole amounts; no more shields fly than the eye can follow.
+  const int shields = static_cast<int>(OneByOne(m_Amount));
+  co_await CreateShield(path, shields, false);
+  co_await CreateShield(path, static_cast<int>(std::min(OneByOne(m_ExcessAmount), kMostOneByOne - shields)), true);
   co_await Delay(0.5);
   m_Animator->SetTrigger("End");
   PlaySound("sfx_shield_move");

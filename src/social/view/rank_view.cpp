@@ -11,7 +11,7 @@ void RankView::Build() {
 }
 
 void RankView::SetValue(int rank) {
-  m_Trophy->SetSprite(Find(m_TrophySprites, rank - 1));
+  m_Trophy->SetSprite(Find(m_TrophySprites, int64_t{rank} - 1));
   m_Text->SetText(rank > std::ssize(m_TrophySprites) ? std::to_string(rank) : rank < 1 ? "-" : "");
 }
 
