@@ -147,7 +147,8 @@ TEST_F(Text, WhatOtherPlayersWriteCostsLittleAndStaysInItsBox) {
       SCOPED_TRACE(testing::Message() << what << (wraps ? ", wrapped" : ""));
       const Vec2 box = wraps ? Vec2(700, 150) : Vec2(360, 60);
       const double start = ThreadSeconds();
-      Label& label = *m_Root.Add<Label>("Label", Sized(box), TextStyle{.Outline = kBlack, .OutlineWidth = 0.1f, .Wraps = wraps});
+      Label& label =
+          *m_Root.Add<Label>("Label", Sized(box), TextStyle{.Outline = kBlack, .OutlineWidth = 0.1f, .Wraps = wraps});
       label.SetPlainText(text);
       label.PreferredSize(box.x);
       // Each quad is a glyph or its outline.
