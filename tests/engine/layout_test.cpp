@@ -1,5 +1,7 @@
 #include "engine/ui/layout.h"
 
+#include <time.h>
+
 #include "engine/core/time.h"
 #include "engine/engine_fixture.h"
 
@@ -103,6 +105,59 @@ TEST_F(Text, ItShrinksBeforeItIsCut) {
     EXPECT_EQ(label.IsTruncated(), truncated);
     EXPECT_EQ(m_Engine.BuildDrawList().Quads, quads);
     label.GetNode().Destroy();
+  }
+}
+
+std::string Repeat(std::string_view piece, size_t times) {
+  std::string all;
+  all.reserve(piece.size() * times);
+  while (times-- > 0) all += piece;
+  return all;
+}
+
+double ThreadSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return now.tv_sec + now.tv_nsec * 1e-9;
+}
+
+// Names and news come from other players: however long or strange, they cost a frame little, and show in their box.
+TEST_F(Text, WhatOtherPlayersWriteCostsLittleAndStaysInItsBox) {
+  const struct {
+    const char* Name;
+    std::string Text;
+    bool Cut;
+  } cases[] = {
+      {"one long word", std::string(1'000'000, 'W'), true},
+      {"many words", Repeat("Wo ", 333'333), true},
+      {"line breaks", Repeat("Eve\n", 250'000), true},
+      {"controls", Repeat(std::string("\t\0\a\x1b", 4), 250'000) + "Eve", true},
+      {"marks on one letter", "E" + Repeat("\u0301", 1'000'000), true},
+      {"marks on each letter", Repeat("E\u0301\u0316\u0360", 250'000), true},
+      {"family emoji", Repeat("\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D", 100'000), true},
+      {"right to left", Repeat("مرحبا بالعالم ", 70'000), true},
+      {"in no font", Repeat("\U0010FFFD\uFFFD\U000E0001", 300'000), true},
+      {"in two fonts by turns", Repeat("E\u4E00", 500'000), true},
+      {"only spaces", std::string(1'000'000, ' '), true},
+      {"short", "Eve \u200D\u0301", false},
+      {"empty", "", false},
+  };
+  for (const auto& [what, text, cut] : cases) {
+    for (const bool wraps : {false, true}) {
+      SCOPED_TRACE(testing::Message() << what << (wraps ? ", wrapped" : ""));
+      const Vec2 box = wraps ? Vec2(700, 150) : Vec2(360, 60);
+      const double start = ThreadSeconds();
+      Label& label =
+          *m_Root.Add<Label>("Label", Sized(box), TextStyle{.Outline = kBlack, .OutlineWidth = 0.1f, .Wraps = wraps});
+      label.SetPlainText(text);
+      label.PreferredSize(box.x);
+      // Each quad is a glyph or its outline.
+      EXPECT_LE(m_Engine.BuildDrawList().Quads, 25'000);
+      EXPECT_LT(ThreadSeconds() - start, 0.25);
+      EXPECT_EQ(label.IsTruncated(), cut);
+      label.GetNode().Destroy();
+      Frames();
+    }
   }
 }
 

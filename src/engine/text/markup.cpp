@@ -74,15 +74,17 @@ class OpenTags {
 
 }  // namespace
 
-void Parse(std::string_view text, bool readsTags, std::vector<Character>& out) {
+bool Parse(std::string_view text, bool readsTags, std::vector<Character>& out, size_t most) {
   out.clear();
   OpenTags tags;
   while (!text.empty()) {
     if (readsTags && tags.Take(text)) continue;
+    if (out.size() >= most) return false;
     const char32_t code = Utf8::Take(text);
     if (code == '\t') out.push_back(tags.Styled(' '));
     if (code == '\n' || !Utf8::IsControl(code)) out.push_back(tags.Styled(code));
   }
+  return true;
 }
 
 // Each bracket is wrapped alone, so that no text can close the wrapping.

@@ -1,6 +1,7 @@
 // Reads rich text into characters that each know their colour and size.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,7 +20,8 @@ struct Character {
 namespace Markup {
 
 // Replaces the contents of `out`. What is not a well-formed known tag is text; a closing tag too many is dropped.
-void Parse(std::string_view text, bool readsTags, std::vector<Character>& out);
+// Stops after `most` characters, and then returns false.
+bool Parse(std::string_view text, bool readsTags, std::vector<Character>& out, size_t most = SIZE_MAX);
 std::string Escape(std::string_view text);
 
 }  // namespace Markup

@@ -12,6 +12,8 @@ constexpr float kBlockSlack = 0.2f;
 // A box that was sized from a measurement must hold its text in spite of rounding.
 constexpr float kTolerance = 0.05f;
 constexpr float kUnbounded = 1e9f;
+// More than any box shows at the smallest size: what other players write may be any length, and the rest is cut.
+constexpr size_t kMostCharacters = 10'000;
 
 bool MayBreakAfter(char32_t code) { return code == ' ' || code == '-' || (code >= 0x2E80 && code < 0xA000); }
 
@@ -29,7 +31,7 @@ void TextLayout::Set(std::string_view text, bool readsTags, const TextStyle& sty
   m_Style.Size = std::max(1.f, style.Size);
   m_Measurements = {};
   m_Box.reset();
-  Markup::Parse(text, readsTags, m_Characters);
+  m_Cut = !Markup::Parse(text, readsTags, m_Characters, kMostCharacters);
   Font::Shape(m_Characters, m_Shaped);
 }
 
@@ -130,7 +132,7 @@ void TextLayout::Place(Vec2 box) {
   float top = box.y - spare * (spare < 0 ? 0.5f : Fraction(m_Style.Vertical));
   for (const Line& line : m_Lines) {
     const float height = line.FontSize * kLineHeight;
-    const bool continues = &line == &m_Lines.back() && m_Lines.size() < lines;
+    const bool continues = &line == &m_Lines.back() && (m_Lines.size() < lines || m_Cut);
     PlaceLine(line, continues, box.x, top - (height + line.FontSize * Font::CapHeight()) / 2);
     top -= height;
   }

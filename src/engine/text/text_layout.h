@@ -51,6 +51,7 @@ class TextLayout {
 
   TextStyle m_Style;
   std::vector<Character> m_Characters;
+  bool m_Cut = false;  // The text goes on beyond its characters.
   std::vector<ShapedGlyph> m_Shaped;
   std::array<Measurement, 2> m_Measurements;
 
