@@ -5,8 +5,7 @@
 namespace orbit {
 
 DateTime TimeExtensions::ToDateTime(int64_t seconds) {
-  if (seconds != ToBoundedTimestamp(seconds))
-    throw std::out_of_range("The time is not in the years 1 to 9999");
+  if (seconds != ToBoundedTimestamp(seconds)) throw std::out_of_range("The time is not in the years 1 to 9999");
   return UnixTime + std::chrono::seconds(seconds);
 }
 

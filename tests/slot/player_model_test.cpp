@@ -58,11 +58,12 @@ TEST_F(PlayerModel, TimesBeyondAnyRealOneStopAtTheEndsOfTheCalendar) {
     int64_t Sent;
     int64_t Recharge, Bonus;
     bool AdvertsBack;
-  } cases[] = {{kLeast, kFirstTimestamp - 32400, kFirstTimestamp, true},
-               {kMost, kLastTimestamp - 32400, kLastTimestamp - 32400, false},
-               {-1, -32401, -1, true},
-               {kStart + 32400, kStart, kStart, false}};
-  for (const auto& [sent, recharge, bonus, advertsBack] : cases) {
+    int64_t Until;
+  } cases[] = {{kLeast, kFirstTimestamp - 32400, kFirstTimestamp, true, -62'135'596'800 - kStart},
+               {kMost, kLastTimestamp - 32400, kLastTimestamp - 32400, false, 253'402'300'799 - kStart},
+               {-1, -32401, -1, true, -1 - kStart},
+               {kStart + 32400, kStart, kStart, false, 32400}};
+  for (const auto& [sent, recharge, bonus, advertsBack, until] : cases) {
     SCOPED_TRACE(sent);
     User().Set(Json{{"adSpin", {{"count", 8}, {"reset", sent}}},
                     {"user", {{"level", 1}, {"spinRechargeStart", sent}, {"dailyBonusReceive", sent}}}},
@@ -70,7 +71,7 @@ TEST_F(PlayerModel, TimesBeyondAnyRealOneStopAtTheEndsOfTheCalendar) {
     EXPECT_EQ(User().SpinRechargeTime(), recharge);
     EXPECT_EQ(User().DailyBonusReceiveTime(), bonus);
     EXPECT_EQ(User().IsSpinAdVaild(), advertsBack);
-    EXPECT_EQ(TimeManager::SecondsUntil(sent), std::clamp(sent, kFirstTimestamp, kLastTimestamp) - kStart);
+    EXPECT_EQ(TimeManager::SecondsUntil(sent), until);
   }
 }
 

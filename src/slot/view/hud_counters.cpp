@@ -42,9 +42,10 @@ void UICoin::Settle(int64_t amount) {
 
 void UICoin::CoinCountUpRoutine(int64_t newCoinAmount) {
   if (newCoinAmount > m_LastCoinAmount) Bump(*m_Icon);
-  m_CountUpRoutine = tween::To(*this, m_LastCoinAmount, newCoinAmount, 0.5, [this](double shown) { SetValue(ToAmount(shown)); })
-                         .SetEase(Ease::Linear)
-                         .OnComplete({*this, [this, newCoinAmount] { Settle(newCoinAmount); }});
+  m_CountUpRoutine =
+      tween::To(*this, m_LastCoinAmount, newCoinAmount, 0.5, [this](double shown) { SetValue(ToAmount(shown)); })
+          .SetEase(Ease::Linear)
+          .OnComplete({*this, [this, newCoinAmount] { Settle(newCoinAmount); }});
 }
 
 void UISpin::Start() {
