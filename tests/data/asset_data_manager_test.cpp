@@ -178,7 +178,6 @@ TEST_F(Tables, ACopyThatCannotBeReadIsFetchedAgainOnceInTheSameLoad) {
   }
 }
 
-// Fetched again, it may not come or be no better: the table is then left out, and the next start fetches it anew.
 // A second answer that did not arrive fails the load, so that trying again may help; one that the server will not give
 // leaves the table out. Either way the damaged copy is gone, and the next load mends the table.
 TEST_F(Tables, ACopyThatCannotBeReadNorFetchedAgainFailsOrIsLeftOutForTheLoad) {
