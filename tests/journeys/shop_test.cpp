@@ -19,13 +19,34 @@ class Shop : public Journey {
     Tap("SandboxDialog/Confirm");
   }
   // With 50 spins, 30 more paid for; the player closes the box and the shop.
-  void BuyWhileTheReceiptGoesUnanswered() {
+  // The purchase's box of the lost connection is up.
+  void PayWhileTheReceiptGoesUnanswered() {
     Enter({.Spins = 50});
     OpenFromMenu("ShopMenuItem");
     FailNext(1903, Fault::Timeout);
     Pay("ConsumableShopCellView/ProductViews/0");
+    WaitFor("SystemPopup/Close");
+  }
+  void BuyWhileTheReceiptGoesUnanswered() {
+    PayWhileTheReceiptGoesUnanswered();
     Tap("SystemPopup/Close");
     Tap("ShopPanel/Close");
+  }
+  // The thanks go with the title; the purchase is reported all the same.
+  void SignInAgainAndSeeTheGoodsReportedOnce() {
+    SceneManager::Load("TitleScene");
+    WaitFor("TitleScene");
+    Drive().SignIn();
+    WaitForText("SpinGauge/Label", "80/50");
+    Drive().WaitUntil([] { return !Standins::Get().OfferWall.Purchases.empty(); }, "the report");
+    Wait(1);
+    EXPECT_THAT(Standins::Get().OfferWall.Purchases, ElementsAre(Key("orbit.spins_1.199")));
+    EXPECT_THAT(Standins::Get().Store.Unfinished(), IsEmpty());
+  }
+  // As a timer's command would, while the player reads the box.
+  void SendACommandWhileTheBoxIsUp() {
+    NetworkManager::Instance().Request(9005);
+    Drive().WaitUntil([&] { return Drive().Network().IsIdle(); }, "the command");
   }
   int Tab() { return View<TabView>("ShopPanel/TabView").Value(); }
   int ServerSpins() { return ServerState()["user"]["spin"]; }
@@ -184,14 +205,9 @@ TEST_F(Shop, AReceiptThatGoesAheadOfTheNextCommandAndIsRefusedIsToldAsARefusalAn
 }
 
 TEST_F(Shop, AReceiptRefusedAheadOfAnotherCommandWhileItsBoxWasUpIsToldWhenTheBoxCloses) {
-  Enter({.Spins = 50});
-  OpenFromMenu("ShopMenuItem");
-  FailNext(1903, Fault::Timeout);
-  Pay("ConsumableShopCellView/ProductViews/0");
-  WaitFor("SystemPopup/Close");
+  PayWhileTheReceiptGoesUnanswered();
   FailNext(1903, Fault::ErrorReply);
-  NetworkManager::Instance().Request(9005);
-  Drive().WaitUntil([&] { return Drive().Network().IsIdle(); }, "the command");
+  SendACommandWhileTheBoxIsUp();
 
   Tap("SystemPopup/Close");
   WaitForText("SystemPopup/Message", "That could not be done.\nPlease try again later.");
@@ -201,14 +217,8 @@ TEST_F(Shop, AReceiptRefusedAheadOfAnotherCommandWhileItsBoxWasUpIsToldWhenTheBo
 }
 
 TEST_F(Shop, AReceiptThatWentAheadOfAnotherCommandWhileItsBoxWasUpEndsThePurchaseWhenTheBoxCloses) {
-  Enter({.Spins = 50});
-  OpenFromMenu("ShopMenuItem");
-  FailNext(1903, Fault::Timeout);
-  Pay("ConsumableShopCellView/ProductViews/0");
-  WaitFor("SystemPopup/Close");
-  // As a timer's command would, while the player reads the box.
-  NetworkManager::Instance().Request(9005);
-  Drive().WaitUntil([&] { return Drive().Network().IsIdle(); }, "the command");
+  PayWhileTheReceiptGoesUnanswered();
+  SendACommandWhileTheBoxIsUp();
   EXPECT_EQ(ServerSpins(), 80);
   EXPECT_EQ(TextOf("ShopPanel/UISpin"), "80");
 
@@ -222,34 +232,14 @@ TEST_F(Shop, AReceiptThatWentAheadOfAnotherCommandWhileItsBoxWasUpEndsThePurchas
 // A sign-in brings the state of the player as it was before the receipt: the receipt goes at its end.
 TEST_F(Shop, AReceiptStillUnansweredWhenThePlayerSignsInAgainShowsItsGoodsInTheGame) {
   BuyWhileTheReceiptGoesUnanswered();
-
-  SceneManager::Load("TitleScene");
-  WaitFor("TitleScene");
-  Drive().SignIn();
-  WaitForText("SpinGauge/Label", "80/50");
+  SignInAgainAndSeeTheGoodsReportedOnce();
   EXPECT_EQ(ServerSpins(), 80);
   EXPECT_THAT(Sent(1903), SizeIs(2));
-  // The thanks went with the title; the purchase is reported all the same.
-  Drive().WaitUntil([] { return !Standins::Get().OfferWall.Purchases.empty(); }, "the report");
-  Wait(1);
-  EXPECT_THAT(Standins::Get().OfferWall.Purchases, ElementsAre(Key("orbit.spins_1.199")));
-  EXPECT_THAT(Standins::Get().Store.Unfinished(), IsEmpty());
 }
 
 TEST_F(Shop, AReceiptWhosePurchaseWentWithItsSceneIsReportedOnceWhenItArrives) {
-  Enter({.Spins = 50});
-  OpenFromMenu("ShopMenuItem");
-  FailNext(1903, Fault::Timeout);
-  Pay("ConsumableShopCellView/ProductViews/0");
-  WaitFor("SystemPopup/Close");
-  SceneManager::Load("TitleScene");
-  WaitFor("TitleScene");
-  Drive().SignIn();
-  WaitForText("SpinGauge/Label", "80/50");
-  Drive().WaitUntil([] { return !Standins::Get().OfferWall.Purchases.empty(); }, "the report");
-  Wait(1);
-  EXPECT_THAT(Standins::Get().OfferWall.Purchases, ElementsAre(Key("orbit.spins_1.199")));
-  EXPECT_THAT(Standins::Get().Store.Unfinished(), IsEmpty());
+  PayWhileTheReceiptGoesUnanswered();
+  SignInAgainAndSeeTheGoodsReportedOnce();
 }
 
 // The sign-in holds the receipts back until its end; one that fails holds nothing back after it.
