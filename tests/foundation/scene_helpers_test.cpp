@@ -91,6 +91,22 @@ TEST_F(SceneHelpers, ADamagedCacheFileIsFetchedAgainAndOnlyTheWebIsAsked) {
   EXPECT_EQ(UIExtensions::GetCachePath("abc").filename(), "qZk+NkcGgWq6PiVxeFDCbJzQ2J0=");
 }
 
+// Offline, a face whose cached copy turns out damaged keeps the stand-in that it showed rather than a hole.
+TEST_F(SceneHelpers, ADamagedCacheFileThatCannotBeFetchedAgainLeavesWhatWasShown) {
+  Drive().Network().Breaks = [](const auto&) { return std::optional(Fault::NoConnection); };
+  std::string scrambled = Served(3);
+  for (size_t at = scrambled.find("IDAT") + 8, end = at + 64; at < end; ++at) scrambled[at] ^= 0x5A;
+  Files::WriteAtomically(UIExtensions::GetCachePath(Face(3)), scrambled);
+  Image& image = NewImage();
+  const Sprite standIn = Sprite::Decode(Served(1), 192);
+  image.SetSprite(standIn);
+  UIExtensions::SetTexture(image, Face(3), false);
+  Wait(1);
+  EXPECT_EQ(image.GetSprite(), standIn);
+  EXPECT_FALSE(std::filesystem::exists(UIExtensions::GetCachePath(Face(3))));
+  EXPECT_THAT(Drive().TakeErrors(), SizeIs(1));
+}
+
 TEST_F(SceneHelpers, AGroupFillsByTagAndPositionAndPassesOverWhatIsNotThere) {
   Node& node = Stage::Instance().Root().AddChild("Group");
   Label& untagged = *node.Add<Label>("Untagged");
