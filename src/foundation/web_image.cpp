@@ -108,8 +108,11 @@ Task<> Show(const Scope&, Ref<Image> image, std::string url, bool isResize) {
   std::optional<Picture> known = Recall(url);
   if (!known) known = FromCache(url);
   if (known) {
+    const Sprite before = image->GetSprite();
     Put(*image, known->Shown, isResize);
     if (co_await known->Made) co_return;
+    // A copy whose pixels could not be made shows nothing, so what was there stays until the picture arrives.
+    image->SetSprite(before);
   }
   if (const Sprite downloaded = co_await SharedDownload(url)) Put(*image, downloaded, isResize);
 }

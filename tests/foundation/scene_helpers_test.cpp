@@ -31,6 +31,11 @@ class SceneHelpers : public Journey {
   static std::vector<Rgba> PixelsOf(const Image& image) {
     return image.GetSprite() ? image.GetSprite().Data()->Sheet->Load().Pixels : std::vector<Rgba>();
   }
+  // Its header and its closing chunk stay whole, so that only decoding its pixels tells the damage.
+  static std::string Scrambled(std::string png) {
+    for (size_t at = png.find("IDAT") + 8, end = at + 64; at < end; ++at) png[at] ^= 0x5A;
+    return png;
+  }
   // The picture as a photo, which the cache may hold from another writer.
   static std::string Photo(const std::string& png) {
     Bitmap pixels = Bitmap::Decode(png, 4096);
@@ -58,9 +63,7 @@ TEST_F(SceneHelpers, TheLatestWebPictureWinsAndADestroyedViewIsLeftAlone) {
 }
 
 TEST_F(SceneHelpers, ADamagedCacheFileIsFetchedAgainAndOnlyTheWebIsAsked) {
-  std::string scrambled = Served(3);
-  // Its header and its closing chunk stay whole.
-  for (size_t at = scrambled.find("IDAT") + 8, end = at + 64; at < end; ++at) scrambled[at] ^= 0x5A;
+  const std::string scrambled = Scrambled(Served(3));
   const std::string photo = Photo(Served(4)), face = Served(5);
   const std::vector<std::string> copies{scrambled, photo.substr(0, photo.size() / 2), face.substr(0, face.size() / 2),
                                         "not a picture", ""};
@@ -89,6 +92,20 @@ TEST_F(SceneHelpers, ADamagedCacheFileIsFetchedAgainAndOnlyTheWebIsAsked) {
   EXPECT_FALSE(local.GetSprite());
   EXPECT_THAT(Drive().TakeErrors(), SizeIs(1));
   EXPECT_EQ(UIExtensions::GetCachePath("abc").filename(), "qZk+NkcGgWq6PiVxeFDCbJzQ2J0=");
+}
+
+// Offline, a face whose cached copy turns out damaged keeps the stand-in that it showed rather than a hole.
+TEST_F(SceneHelpers, ADamagedCacheFileThatCannotBeFetchedAgainLeavesWhatWasShown) {
+  Drive().Network().Breaks = [](const auto&) { return std::optional(Fault::NoConnection); };
+  Files::WriteAtomically(UIExtensions::GetCachePath(Face(3)), Scrambled(Served(3)));
+  Image& image = NewImage();
+  const Sprite standIn = Sprite::Decode(Served(1), 192);
+  image.SetSprite(standIn);
+  UIExtensions::SetTexture(image, Face(3), false);
+  Wait(1);
+  EXPECT_EQ(image.GetSprite(), standIn);
+  EXPECT_FALSE(std::filesystem::exists(UIExtensions::GetCachePath(Face(3))));
+  EXPECT_THAT(Drive().TakeErrors(), SizeIs(1));
 }
 
 TEST_F(SceneHelpers, AGroupFillsByTagAndPositionAndPassesOverWhatIsNotThere) {

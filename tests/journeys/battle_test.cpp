@@ -106,7 +106,8 @@ TEST_F(Battle, AFaceInTheCacheShowsInTheCardsFirstFrame) {
   Drive().AfterFrame = [&] {
     for (AttackUserInfo* card : Stage::Instance().Root().GetAll<AttackUserInfo>()) {
       const Node* image = card->GetNode().Find("Card/ProfileView/Image");
-      if (image->IsActiveInHierarchy()) shown.emplace_back(image->Get<Image>()->GetSprite().Address());
+      const Sprite& sprite = image->Get<Image>()->GetSprite();
+      if (image->IsActiveInHierarchy()) shown.emplace_back(sprite ? sprite.Address() : "no picture");
     }
   };
   WaitFor("AttackPanel/Regions");
