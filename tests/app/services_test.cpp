@@ -132,6 +132,38 @@ TEST_F(Services, TheSupportMailGoesToOneBareAddress) {
   System::SetUrlOpener(nullptr);
 }
 
+// The help, terms, privacy and social pages come from the server too. They open only as web pages, or as one bare mail
+// address, so that no parameter of theirs reaches the mail program.
+TEST_F(Services, APageOpensOnlyAsAWebPageOrOneBareMailAddress) {
+  std::vector<std::string> opened;
+  System::SetUrlOpener([&](const std::string& url) { opened.push_back(url); });
+  const std::vector<std::pair<std::string, std::string>> cases{
+      {"https://help.example/faq?lang=es#top", "https://help.example/faq?lang=es#top"},
+      {"HTTP://help.example/", "HTTP://help.example/"},
+      {"mailto:help@example.com", "mailto:help@example.com"},
+      {"MAILTO: help@example.com ", "mailto:help@example.com"},
+      {"mailto:someone@host?attach=/etc/passwd&body=x", ""},
+      {"mailto:help@example.com&cc=all@example.com", ""},
+      {"mailto:a@b.example,c@d.example", ""},
+      {"mailto:help@example.com\nBcc:all@example.com", ""},
+      {"mailto:who%3Fcc%3Dx@example.com", "mailto:who%253Fcc%253Dx@example.com"},
+      {"mailto:", ""},
+      {"help@example.com", ""},
+      {"file:///etc/passwd", ""},
+      {"javascript:alert(1)", ""},
+      {"intent://scan/#Intent;scheme=zxing;end", ""},
+      {"sms:+15551234", ""},
+      {"--help", ""},
+      {"https://help.example/\nx", ""},
+      {"", ""}};
+  for (const auto& [page, url] : cases) {
+    GameManager::Instance().OpenPage(page);
+    EXPECT_EQ(std::exchange(opened, {}), url.empty() ? std::vector<std::string>{} : std::vector{url}) << page;
+    EXPECT_THAT(m_Errors.Take(), testing::SizeIs(url.empty() ? 1 : 0)) << page;
+  }
+  System::SetUrlOpener(nullptr);
+}
+
 TEST_F(Services, StoredValuesAreEachPlayersOwnAndSavedAtOnce) {
   Prefs::Open(m_Folder / "prefs.json");
   CacheManager& cache = CacheManager::Instance();

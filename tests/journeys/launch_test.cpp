@@ -1,4 +1,5 @@
 #include "account/model/facebook_manager.h"
+#include "account/view/policy_popup.h"
 #include "app/services/game_manager.h"
 #include "app/services/locale_manager.h"
 #include "app/services/scene_manager.h"
@@ -361,6 +362,29 @@ TEST_F(Launch, AnAvailableUpdateBlocksTheGameAndOpensTheStoreEvenWhenTheTableLac
   Tap("SystemPopup/Confirm");
   EXPECT_THAT(Drive().TakeOpenedUrls(), ElementsAre("https://store.example/apps/details?id=reel-orbit"));
   EXPECT_TRUE(System::IsQuitting());
+}
+
+// The settings' and the consent's links open what the server names only as web pages or one bare mail address.
+TEST_F(Launch, ThePageLinksOpenOnlyWebPagesAndBareMailAddresses) {
+  Enter();
+  GameManager::Instance().SetServiceInfo({.FaqUrl = "mailto:someone@host?attach=/etc/passwd&body=x",
+                                          .ServiceUrl = "file:///etc/passwd",
+                                          .PrivacyUrl = "mailto:privacy@reel-orbit.example",
+                                          .FacebookPage = "https://social.example/reel-orbit"});
+  AllowErrors("neither a web page nor a mail address");
+  OpenSettings();
+  for (const char* link :
+       {"SettingPopup/FacebookLike/Button", "SettingPopup/FAQ", "SettingPopup/Policy", "SettingPopup/Terms"}) {
+    Tap(link);
+  }
+  EXPECT_THAT(Drive().TakeOpenedUrls(),
+              ElementsAre("https://social.example/reel-orbit", "mailto:privacy@reel-orbit.example"));
+
+  Back();
+  PopupManager::Open<PolicyPopup>();
+  Tap("PolicyPopup/PrivacyLink");
+  Tap("PolicyPopup/TermsLink");
+  EXPECT_THAT(Drive().TakeOpenedUrls(), ElementsAre("mailto:privacy@reel-orbit.example"));
 }
 
 TEST_F(Launch, ABlockedAccountIsOfferedSupportAndTheButtonsComeBackEvenWhenTheTableLacksTheBoxsTexts) {

@@ -81,11 +81,11 @@ void SettingPopup::SetUpButtons() {
   m_Language->SetHeader(LocaleManager::Get("UI_DESC_12063"));
   setUp(m_Language->GetButton(), "UI_BT_" + LocaleManager::Language(), [] { PopupManager::Open<LanguagePopup>(); });
   m_FacebookLike->SetHeader(LocaleManager::Get("UI_DESC_12064"));
-  setUp(m_FacebookLike->GetButton(), "UI_BT_13044", [&game] { System::OpenUrl(game.FacebookPage()); });
-  setUp(m_FAQ, "UI_BT_13045", [&game] { System::OpenUrl(game.FaqUrl()); });
+  setUp(m_FacebookLike->GetButton(), "UI_BT_13044", [&game] { game.OpenPage(game.FacebookPage()); });
+  setUp(m_FAQ, "UI_BT_13045", [&game] { game.OpenPage(game.FaqUrl()); });
   setUp(m_Support, "UI_BT_13009", [&game] { game.ContactSupport(); });
-  setUp(m_Policy, "UI_BT_13046", [&game] { System::OpenUrl(game.PrivacyUrl()); });
-  setUp(m_Terms, "UI_BT_13047", [&game] { System::OpenUrl(game.ServiceUrl()); });
+  setUp(m_Policy, "UI_BT_13046", [&game] { game.OpenPage(game.PrivacyUrl()); });
+  setUp(m_Terms, "UI_BT_13047", [&game] { game.OpenPage(game.ServiceUrl()); });
 }
 
 }  // namespace orbit

@@ -35,10 +35,21 @@ const std::map<ContentUnlockType, Content> kContents = {
 
 const std::string& GameManager::MarketUrl() const { return Settings::Current().StorePage; }
 
+namespace {
+
+// Text from the server, quoted so that nothing in it can pass for another line of the log.
+std::string Quoted(const std::string& text) { return Json(text).dump(-1, ' ', false, Json::error_handler_t::replace); }
+
+}  // namespace
+
 void GameManager::ContactSupport() const {
   if (const std::optional<std::string> url = MailTo(Support())) return System::OpenUrl(*url);
-  Log::Error(fmt::format("The support address {} is no mail address",
-                         Json(Support()).dump(-1, ' ', false, Json::error_handler_t::replace)));
+  Log::Error(fmt::format("The support address {} is no mail address", Quoted(Support())));
+}
+
+void GameManager::OpenPage(const std::string& page) const {
+  if (const std::optional<std::string> url = PageAddress(page)) return System::OpenUrl(*url);
+  Log::Error(fmt::format("The page {} is neither a web page nor a mail address", Quoted(page)));
 }
 
 PlatformType GameManager::PlatformType() const {

@@ -42,6 +42,8 @@ class GameManager : public Singleton<GameManager> {
   const std::string& MarketUrl() const;
   // Opens the player's mail program on a message to support.
   void ContactSupport() const;
+  // Opens one of the pages above: a web page in the browser, a mail address as support's is; anything else is logged.
+  void OpenPage(const std::string& page) const;
 
   // Stored on the device. The platform and the guest id are saved at once, the switches with the next save.
   orbit::PlatformType PlatformType() const;

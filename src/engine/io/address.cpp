@@ -63,4 +63,11 @@ std::optional<std::string> MailTo(std::string_view address) {
   return "mailto:" + Encoded(local) + "@" + Encoded(host);
 }
 
+std::optional<std::string> PageAddress(std::string_view url) {
+  if (HasScheme(url, {"http://", "https://"})) return std::string(url);
+  constexpr std::string_view kMail = "mailto:";
+  if (HasScheme(url, {kMail})) return MailTo(url.substr(kMail.size()));
+  return std::nullopt;
+}
+
 }  // namespace orbit

@@ -17,4 +17,8 @@ bool HasScheme(std::string_view url, std::initializer_list<std::string_view> pre
 // host name. Spaces around it are dropped.
 std::optional<std::string> MailTo(std::string_view address);
 
+// A page that a server names, as it may be opened: an http or https address as it stands, a "mailto:" address as
+// MailTo makes it, so that no parameter reaches the mail program. Nothing for anything else.
+std::optional<std::string> PageAddress(std::string_view url);
+
 }  // namespace orbit
