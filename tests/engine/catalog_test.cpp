@@ -1,9 +1,11 @@
 #include "engine/assets/catalog.h"
 
+#include "engine/assets/sprite_data.h"
 #include "engine/assets/templates.h"
 #include "engine/engine.h"
 #include "engine/io/digest.h"
 #include "engine/io/files.h"
+#include "engine/render/texture.h"
 #include "support/scripted_world.h"
 
 namespace orbit {
@@ -85,6 +87,34 @@ TEST_F(Assets, AFailedOrForgedDownloadFailsItsWaitersAndMayBeTriedAgain) {
   EXPECT_FALSE(fs::exists(m_Folder / "cache"));
   m_Served = "pixels";
   EXPECT_TRUE(Finish(Catalog::Load<Sprite>("card/2")));
+}
+
+// Sprites that were handed out are drawn from memory, since their sheets may be made again at any time.
+TEST_F(Assets, ArtThatTheDeviceCannotKeepIsDrawnFromMemoryAndFetchedOnce) {
+  m_Served = Bitmap(glm::ivec2(16, 8), Rgba(255)).EncodePng();
+  m_List["files"]["atlases/cards.png"] = {{"bytes", m_Served.size()},
+                                          {"sha256", Digest::ToHex(Digest::Sha256(m_Served))}};
+  const auto sheetSize = [](const Sprite& sprite) { return sprite.Data()->Sheet->Load().Size; };
+  Launch();
+  Files::SetRoomForTests(0);
+  Finish(Catalog::Download("remote"));
+  for (const char* address : {"card/2", "card/10", "card/2"}) {
+    EXPECT_EQ(sheetSize(Finish(Catalog::Load<Sprite>(address))), glm::ivec2(16, 8));
+  }
+  EXPECT_EQ(Finish(Catalog::DownloadSize("remote")), 0);
+  EXPECT_THAT(m_Requests, SizeIs(2));
+  EXPECT_TRUE(fs::is_empty(m_Folder / "cache"));
+
+  Files::SetRoomForTests(std::nullopt);
+  Files::MakeRoom();
+  Launch();
+  const Sprite card = Finish(Catalog::Load<Sprite>("card/2"));
+  EXPECT_FALSE(fs::is_empty(m_Folder / "cache"));
+  Files::MakeRoom();
+  EXPECT_TRUE(fs::is_empty(m_Folder / "cache"));
+  EXPECT_EQ(sheetSize(card), glm::ivec2(16, 8));
+  EXPECT_TRUE(Sprite("card/10"));
+  EXPECT_THAT(m_Requests, SizeIs(2));
 }
 
 TEST_F(Assets, AListThatCouldLeadOutOfTheCacheIsRefused) {
