@@ -47,7 +47,7 @@ TEST_F(Device, UnreadableSettingsAreSetAsideAndNeverOverwritten) {
   EXPECT_EQ(Files::Read(m_Folder / "prefs.json.unreadable-2"), R"(["second"])");
 }
 
-// A nearly full device: two copies of what can be fetched again fill the room that is left.
+// A nearly full device: two copies of what can be fetched again fill the two blocks that are left.
 TEST_F(Device, TheStoreDropsTheCopiesForRoomAndWithoutRoomStaysWholeAndPendingUntilThereIsSome) {
   const fs::path store = m_Folder / "prefs.json", own = m_Folder / "saved" / "game";
   int warned = 0, refused = 0;
@@ -55,7 +55,7 @@ TEST_F(Device, TheStoreDropsTheCopiesForRoomAndWithoutRoomStaysWholeAndPendingUn
   Prefs::OnNoRoom().Subscribe(Forever(), [&] { ++refused; });
   Prefs::Open(store);
   Files::WriteAtomically(own, "not a copy");
-  Files::SetRoomForTests(1000);
+  Files::SetRoomForTests(8192);
   for (const char* name : {"a/level.json", "b.png"}) {
     EXPECT_TRUE(Files::WriteCopy(m_Folder / "copies" / name, std::string(500, 'x')));
   }
