@@ -11,7 +11,9 @@ namespace {
 Task<> Tell() {
   for (;;) {
     try {
-      co_await SystemPopup::Tell(LocaleManager::Get("MSG_NO_STORAGE"));
+      co_await SystemPopup::Show({.Message = LocaleManager::Get("MSG_NO_STORAGE"),
+                                  .Confirm = LocaleManager::Get("UI_BT_13007"),
+                                  .HoldsOthersBack = true});
       co_return;
     } catch (const Cancelled&) {
     }

@@ -4,7 +4,8 @@
 namespace orbit::StorageNotice {
 
 // From now on, the first save of the stored settings that finds no room, even with the game's own copies dropped,
-// opens a box over what the player is doing. Once it has been closed, it does not open again in the run.
+// opens a box over what the player is doing, which nothing else opens over. Once it has been closed, it does not open
+// again in the run.
 void Listen();
 
 }  // namespace orbit::StorageNotice
