@@ -41,12 +41,13 @@ bool AssetFile::IsOnDevice() {
 
 std::optional<std::string> AssetFile::Bytes() const { return m_Memory->Read(m_Path); }
 
+std::shared_ptr<const std::string> AssetFile::HeldBytes() const {
+  const std::scoped_lock lock(m_Memory->Lock);
+  return m_Memory->Bytes;
+}
+
 void AssetFile::KeepInMemory() {
-  if (!m_Origin || m_OnDevice != true) return;
-  {
-    const std::scoped_lock lock(m_Memory->Lock);
-    if (m_Memory->Bytes) return;
-  }
+  if (!m_Origin || m_OnDevice != true || HeldBytes()) return;
   auto cached = Files::Read(m_Path);
   if (cached && Matches(*m_Origin, *cached)) return Hold(std::make_shared<const std::string>(std::move(*cached)));
   m_OnDevice.reset();

@@ -35,6 +35,8 @@ class AssetFile : public Owner {
   const std::shared_ptr<Texture>& Sheet();
   // The file's bytes, from memory or from the device. Any thread may ask.
   std::optional<std::string> Bytes() const;
+  // Those held in memory in place of a copy on the device, or null.
+  std::shared_ptr<const std::string> HeldBytes() const;
   // Before the cached copy is dropped: what has been on the device stays at hand, in memory.
   void KeepInMemory();
 
