@@ -274,9 +274,10 @@ TEST_F(Tables, OneThatTheServerDoesNotHaveIsLeftOutAndTheLoadCompletes) {
   EXPECT_EQ(LoadMaxSpins(), 60);
 }
 
-TEST_F(Tables, AreFetchedDirectlyWhenTheCacheCannotBeWritten) {
+TEST_F(Tables, AreReadFromTheirDownloadWhenTheCacheCannotBeWritten) {
   Files::WriteAtomically(m_Folder / "datas", "a file in the folder's place");
   EXPECT_EQ(LoadMaxSpins(), 50);
+  EXPECT_THAT(LevelDownloads(), SizeIs(1));
   EXPECT_THAT(m_Errors.Take(), SizeIs(2));
 }
 

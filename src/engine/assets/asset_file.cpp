@@ -33,13 +33,11 @@ AssetFile::AssetFile(std::filesystem::path path, std::optional<Origin> origin)
 bool AssetFile::IsOnDevice() {
   if (!m_Origin) return true;
   if (!m_OnDevice) {
-    const auto cached = Bytes();
+    const auto cached = m_Memory->Read(m_Path);
     m_OnDevice = cached && Matches(*m_Origin, *cached);
   }
   return *m_OnDevice;
 }
-
-std::optional<std::string> AssetFile::Bytes() const { return m_Memory->Read(m_Path); }
 
 std::shared_ptr<const std::string> AssetFile::HeldBytes() const {
   const std::scoped_lock lock(m_Memory->Lock);

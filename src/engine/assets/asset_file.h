@@ -33,9 +33,7 @@ class AssetFile : public Owner {
 
   // The file as an atlas.
   const std::shared_ptr<Texture>& Sheet();
-  // The file's bytes, from memory or from the device. Any thread may ask.
-  std::optional<std::string> Bytes() const;
-  // Those held in memory in place of a copy on the device, or null.
+  // The bytes held in memory in place of a copy on the device, or null.
   std::shared_ptr<const std::string> HeldBytes() const;
   // Before the cached copy is dropped: what has been on the device stays at hand, in memory.
   void KeepInMemory();
