@@ -11,9 +11,10 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 
-// The device has as little room left as the files at the top of the data folder and the game's copies take.
+// Plays on a device with little room left.
 class FullDevice : public Journey {
  protected:
+  // For the files at the top of the data folder and the game's copies.
   void LeaveRoom(std::optional<uintmax_t> bytes) {
     DataFolder();
     Files::SetRoomForTests(bytes);

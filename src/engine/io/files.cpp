@@ -76,12 +76,18 @@ std::vector<fs::path> CacheFolders() {
   return folders;
 }
 
+// A file takes whole blocks of the device, as small as it may be.
+uintmax_t InBlocks(uintmax_t bytes) {
+  constexpr uintmax_t kBlock = 4096;
+  return (bytes + kBlock - 1) / kBlock * kBlock;
+}
+
 uintmax_t BytesIn(const fs::path& folder, bool isDeep) {
   uintmax_t bytes = 0;
   const auto add = [&](const fs::directory_entry& entry) {
     std::error_code error;
     const uintmax_t size = entry.is_regular_file(error) ? entry.file_size(error) : 0;
-    if (!error) bytes += size;
+    if (!error) bytes += InBlocks(size);
   };
   std::error_code error;
   if (isDeep) {
@@ -101,7 +107,7 @@ void CheckRoom(const fs::path& file, size_t bytes) {
   if (!room || !IsWithin(file, DataFolder())) return;
   uintmax_t used = BytesIn(DataFolder(), false);
   for (const fs::path& folder : CacheFolders()) used += BytesIn(folder, true);
-  if (used + bytes > *room) CannotWrite(file, ENOSPC);
+  if (used + InBlocks(bytes) > *room) CannotWrite(file, ENOSPC);
 }
 
 }  // namespace

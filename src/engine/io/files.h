@@ -40,8 +40,9 @@ bool WriteCopy(const std::filesystem::path& file, std::string_view bytes);
 // first; NoRoom is thrown when even that leaves too little.
 void WriteBeforeCopies(const std::filesystem::path& file, std::string_view bytes);
 
-// For tests: the files at the top of the data folder and those in its cache folders may take this many bytes, and a
-// write into the data folder that would pass that fails for lack of room. Nothing lifts the limit.
+// For tests: the files at the top of the data folder and those in its cache folders may take this many bytes, counted
+// in whole blocks of 4 KiB, and a write into the data folder that would pass that fails for lack of room. Nothing lifts
+// the limit.
 void SetRoomForTests(std::optional<uintmax_t> bytes);
 
 }  // namespace orbit::Files
