@@ -3,6 +3,7 @@
 #include "app/sandbox_dialog.h"
 #include "app/services/scene_manager.h"
 #include "app/services/server_settings.h"
+#include "app/services/storage_notice.h"
 #include "cheat/view/cheat.h"
 #include "platform/standin/standins.h"
 
@@ -21,6 +22,7 @@ EngineOptions WithOwnWindow(EngineOptions options) {
 Game::Game(const Settings& settings, EngineOptions options) : m_Engine(WithOwnWindow(std::move(options))) {
   Settings::Current() = settings;
   Standins::Install({.EntryUrl = ServerSettings().Host(), .Ask = SandboxDialog::Ask});
+  StorageNotice::Listen();
   if (settings.HasCheats) Stage::Instance().Root().Add<Cheat>("Cheat");
   if (!settings.StartScene.empty()) SceneManager::Load(settings.StartScene);
 }

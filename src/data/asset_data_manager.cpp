@@ -51,8 +51,12 @@ constexpr TableFile kTables[] = {
     File<ShareLinkData>("share_image"),
 };
 
+constexpr char kCacheFolder[] = "datas";
+
 TableCache g_Cache;
 bool g_IsLoaded = false;
+// Copies from earlier runs can make room too.
+[[maybe_unused]] const bool g_IsCache = (Files::AddCacheFolder(kCacheFolder), true);
 
 // Why the text cannot be read as the table, or nothing once the table holds it.
 std::optional<std::string> Parse(const TableFile& table, std::string_view text) {
@@ -102,7 +106,7 @@ Task<bool> LoadTable(TableFile table) {
 }  // namespace
 
 void Load(const std::string& host, const std::string& serverName) {
-  g_Cache.SetSource(host + "gamedata", Files::DataFolder() / "datas" / serverName);
+  g_Cache.SetSource(host + "gamedata", Files::DataFolder() / kCacheFolder / serverName);
 }
 
 Task<bool> Load() {

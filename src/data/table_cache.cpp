@@ -25,14 +25,15 @@ OrderedMap<int> ReadVersionsHeld(const std::filesystem::path& file) {
   }
 }
 
+// Tells whether the file is written. One that the device has no room for is let go, with a warning.
 bool Write(const std::filesystem::path& file, std::string_view text) {
   try {
-    Files::WriteAtomically(file, text);
-    return true;
+    if (Files::WriteCopy(file, text)) return true;
+    Log::Write(Log::Level::Warning, fmt::format("The device has no room for {}", file.string()));
   } catch (const std::exception& failure) {
     DebugX::LogError(failure.what());
-    return false;
   }
+  return false;
 }
 
 bool IsJsonArray(const std::string& text) {
@@ -43,7 +44,10 @@ bool IsJsonArray(const std::string& text) {
 }  // namespace
 
 void TableCache::SetSource(std::string uri, std::filesystem::path cachePath) {
-  if (cachePath != m_CachePath) m_VersionMap.reset();
+  if (cachePath != m_CachePath) {
+    m_VersionMap.reset();
+    m_Unkept.clear();
+  }
   m_Uri = std::move(uri);
   m_CachePath = std::move(cachePath);
 }
@@ -54,6 +58,7 @@ Task<> TableCache::Update() {
 }
 
 Task<TableCache::Fetched> TableCache::Read(std::string name) const {
+  if (const auto unkept = m_Unkept.find(name); unkept != m_Unkept.end()) co_return Fetched{.Text = unkept->second.Text};
   if (auto text = Files::Read(m_CachePath / name)) co_return Fetched{.Text = std::move(text), .IsCopy = true};
   co_return co_await Get(name, Ticks());
 }
@@ -67,11 +72,12 @@ Task<TableCache::Fetched> TableCache::ReadAgain(std::string name) const {
   }
   if (!listed) co_return co_await Get(name, Ticks());
   Fetched fetched = co_await Get(name, *listed);
-  if (fetched.Text && IsJsonArray(*fetched.Text)) Write(m_CachePath / name, *fetched.Text);
+  if (fetched.Text && IsJsonArray(*fetched.Text)) Keep(name, *listed, *fetched.Text);
   co_return fetched;
 }
 
 void TableCache::Discard(const std::string& name) const {
+  m_Unkept.erase(name);
   std::error_code ignored;
   std::filesystem::remove(m_CachePath / name, ignored);
 }
@@ -105,11 +111,17 @@ Task<> TableCache::Download() {
   std::vector<Version> versions = *m_VersionMap;
   for (Version& version : versions) {
     if (version.Hash == version.Next) continue;
-    const std::optional<std::string> text = co_await Fetch(version.Name, version.Next);
+    const auto unkept = m_Unkept.find(version.Name);
+    std::optional<std::string> text;
+    if (unkept != m_Unkept.end() && unkept->second.Version == version.Next) {
+      text = unkept->second.Text;
+    } else {
+      text = co_await Fetch(version.Name, version.Next);
+    }
     if (!text) continue;
     if (!IsJsonArray(*text)) {
       DebugX::LogError("The download of {} is not a table", version.Name);
-    } else if (Write(m_CachePath / version.Name, *text)) {
+    } else if (Keep(version.Name, version.Next, std::move(*text))) {
       version.Hash = version.Next;
     }
   }
@@ -122,6 +134,14 @@ void TableCache::DownloadComplete() const {
   for (const Version& version : *m_VersionMap) held[version.Name] = version.Hash;
   const std::string text = held.dump(2);
   if (Files::Read(m_CachePath / kVersionsHeld) != text) Write(m_CachePath / kVersionsHeld, text);
+}
+
+bool TableCache::Keep(const std::string& name, int version, std::string text) const {
+  m_Unkept.erase(name);
+  if (Write(m_CachePath / name, text)) return true;
+  // Read for the run in place of an older copy or a second download.
+  m_Unkept[name] = {version, std::move(text)};
+  return false;
 }
 
 Task<TableCache::Fetched> TableCache::Get(std::string name, int64_t version) const {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -40,9 +41,18 @@ class TableCache {
     std::string Name;
   };
 
+  // A table that the device had no room for, at the version that the list named.
+  struct Unkept {
+    int Version = 0;
+    std::string Text;
+  };
+
   Task<> LoadVersions();
   Task<> Download();
   void DownloadComplete() const;
+  // Writes the table into the folder, or holds it in memory for the run when the device has no room for it. Tells
+  // whether it is in the folder.
+  bool Keep(const std::string& name, int version, std::string text) const;
   Task<Fetched> Get(std::string name, int64_t version) const;
   // Gets, and logs a failure.
   Task<std::optional<std::string>> Fetch(std::string name, int64_t version) const;
@@ -50,6 +60,7 @@ class TableCache {
   std::string m_Uri;
   std::filesystem::path m_CachePath;
   std::optional<std::vector<Version>> m_VersionMap;  // Nothing until a version list has been read.
+  mutable std::map<std::string, Unkept> m_Unkept;
 };
 
 }  // namespace orbit

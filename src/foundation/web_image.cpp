@@ -15,6 +15,7 @@
 namespace orbit::UIExtensions {
 namespace {
 
+constexpr char kFolder[] = "images";
 constexpr double kTimeout = 20;
 constexpr size_t kMaxBytes = 4 << 20;
 constexpr int kMaxPixels = 2048;
@@ -34,6 +35,9 @@ struct Picture {
   Task<bool> Made;
 };
 
+// Copies from earlier runs can make room too.
+[[maybe_unused]] const bool g_IsCache = (Files::AddCacheFolder(kFolder), true);
+
 auto& g_Recent = *new std::list<std::pair<std::string, Picture>>;
 auto& g_Loads = *new std::map<std::string, Task<Sprite>>;
 
@@ -46,7 +50,8 @@ void Remember(const std::string& url, const Picture& picture) {
 }
 
 std::optional<Picture> Recall(const std::string& url) {
-  const auto found = std::ranges::find(g_Recent, url, [](const auto& recent) -> auto& { return recent.first; });
+  const auto found = std::ranges::find(
+      g_Recent, url, [](const auto& recent) -> auto& { return recent.first; });
   return found == g_Recent.end() ? std::nullopt : std::optional(found->second);
 }
 
@@ -76,6 +81,13 @@ std::optional<Picture> FromCache(const std::string& url) {
   return cached;
 }
 
+// A copy that the device has no room for is let go, and the picture fetched again when it is next asked for.
+Task<> Keep(std::string url, Sprite picture) {
+  const bool isKept = co_await InBackground(
+      [file = GetCachePath(url), picture] { return Files::WriteCopy(file, picture.EncodePng()); });
+  if (!isKept) Log::Write(Log::Level::Warning, "The device has no room for the picture " + url);
+}
+
 Task<Sprite> Download(std::string url) {
   DebugX::LogWarning("DOWNLOAD TEXTURE: " + url);
   HttpResponse response = co_await Http::Send({.Url = url, .Timeout = kTimeout, .MaxBytes = kMaxBytes});
@@ -84,7 +96,7 @@ Task<Sprite> Download(std::string url) {
     picture = co_await InBackground([bytes = std::move(response.Body)] { return Sprite::Decode(bytes, kMaxPixels); });
   }
   if (picture) {
-    InBackground([file = GetCachePath(url), picture] { Files::WriteAtomically(file, picture.EncodePng()); });
+    Keep(url, picture);
     Remember(url, {picture, Known(true)});
   } else {
     DebugX::LogError("{}: {}", url, response.Succeeded() ? "not a usable picture" : response.Error);
@@ -120,7 +132,7 @@ Task<> Show(const Scope&, Ref<Image> image, std::string url, bool isResize) {
 }  // namespace
 
 std::filesystem::path GetCachePath(std::string_view url) {
-  const std::filesystem::path folder = Files::DataFolder() / "images";
+  const std::filesystem::path folder = Files::DataFolder() / kFolder;
   std::error_code ignored;  // Writing the picture reports it.
   std::filesystem::create_directories(folder, ignored);
   std::string name = Digest::ToBase64(Digest::Sha1(url));

@@ -138,6 +138,18 @@ TEST_F(Tables, ABadDownloadLeavesTheGoodFileAndIsTriedAgain) {
   EXPECT_EQ(LoadMaxSpins(), 60);
 }
 
+// Without room for the newer version, the older copy stays on the device, and the download is what is read.
+TEST_F(Tables, ADownloadThatTheDeviceHasNoRoomForIsReadForTheRunWithoutASecondOne) {
+  EXPECT_EQ(LoadMaxSpins(), 50);
+  Files::SetRoomForTests(0);
+  Publish(2, 60);
+  EXPECT_EQ(LoadMaxSpins(), 60);
+  EXPECT_THAT(LevelDownloads(), ElementsAre("http://cdn.test/gamedata/level.json?v=2"));
+  EXPECT_EQ(LoadMaxSpins(), 60);
+  EXPECT_THAT(LevelDownloads(), IsEmpty());
+  EXPECT_EQ(Files::Read(m_Cache / "version.json"), "{\n  \"level.json\": 1\n}");
+}
+
 TEST_F(Tables, DamageToTheCacheOrTheListIsLoggedAndMended) {
   LoadMaxSpins();
   Files::WriteAtomically(m_Cache / "version.json", "?");
@@ -262,9 +274,10 @@ TEST_F(Tables, OneThatTheServerDoesNotHaveIsLeftOutAndTheLoadCompletes) {
   EXPECT_EQ(LoadMaxSpins(), 60);
 }
 
-TEST_F(Tables, AreFetchedDirectlyWhenTheCacheCannotBeWritten) {
+TEST_F(Tables, AreReadFromTheirDownloadWhenTheCacheCannotBeWritten) {
   Files::WriteAtomically(m_Folder / "datas", "a file in the folder's place");
   EXPECT_EQ(LoadMaxSpins(), 50);
+  EXPECT_THAT(LevelDownloads(), SizeIs(1));
   EXPECT_THAT(m_Errors.Take(), SizeIs(2));
 }
 

@@ -1,9 +1,12 @@
 #include "engine/assets/catalog.h"
 
+#include "engine/assets/sprite_data.h"
 #include "engine/assets/templates.h"
+#include "engine/audio/audio_data.h"
 #include "engine/engine.h"
 #include "engine/io/digest.h"
 #include "engine/io/files.h"
+#include "engine/render/texture.h"
 #include "support/scripted_world.h"
 
 namespace orbit {
@@ -85,6 +88,47 @@ TEST_F(Assets, AFailedOrForgedDownloadFailsItsWaitersAndMayBeTriedAgain) {
   EXPECT_FALSE(fs::exists(m_Folder / "cache"));
   m_Served = "pixels";
   EXPECT_TRUE(Finish(Catalog::Load<Sprite>("card/2")));
+}
+
+// What was handed out is read from memory, since sheets and sounds may be made again at any time.
+TEST_F(Assets, ArtAndSoundsThatTheDeviceCannotKeepAreReadFromMemoryAndFetchedOnce) {
+  const std::map<std::string, std::string> served = {
+      {"atlases/cards.png", Bitmap(glm::ivec2(16, 8), Rgba(255)).EncodePng()},
+      {"audio/far.wav", *Files::Read(Engine::BuiltAssets() / "client/audio/sfx_button.wav")}};
+  for (const auto& [name, bytes] : served) {
+    m_List["files"][name] = {{"bytes", bytes.size()}, {"sha256", Digest::ToHex(Digest::Sha256(bytes))}};
+  }
+  m_List["assets"].push_back(
+      {{"address", "sfx_far"}, {"kind", "sound"}, {"labels", {"remote"}}, {"file", "audio/far.wav"}});
+  m_Server = [&, list = m_List.dump()](const HttpRequest& request) {
+    const std::string name = request.Url.substr(std::string_view("http://cdn.test/bundle/").size());
+    return HttpResponse{200, name == "catalog.json" ? list : served.at(name)};
+  };
+  const auto sheetSize = [](const Sprite& sprite) { return sprite.Data()->Sheet->Load().Size; };
+  const auto seconds = [](const AudioClip& clip) { return clip.Data()->Seconds(); };
+  Launch();
+  Files::SetRoomForTests(0);
+  Finish(Catalog::Download("remote"));
+  for (const char* address : {"card/2", "card/10", "card/2"}) {
+    EXPECT_EQ(sheetSize(Finish(Catalog::Load<Sprite>(address))), glm::ivec2(16, 8));
+  }
+  EXPECT_GT(seconds(Finish(Catalog::Load<AudioClip>("sfx_far"))), 0);
+  EXPECT_EQ(Finish(Catalog::DownloadSize("remote")), 0);
+  EXPECT_THAT(m_Requests, SizeIs(3));
+  EXPECT_TRUE(fs::is_empty(m_Folder / "cache"));
+
+  Files::SetRoomForTests(std::nullopt);
+  Files::MakeRoom();
+  Launch();
+  const Sprite card = Finish(Catalog::Load<Sprite>("card/2"));
+  const AudioClip sound = Finish(Catalog::Load<AudioClip>("sfx_far"));
+  EXPECT_FALSE(fs::is_empty(m_Folder / "cache"));
+  Files::MakeRoom();
+  EXPECT_TRUE(fs::is_empty(m_Folder / "cache"));
+  EXPECT_EQ(sheetSize(card), glm::ivec2(16, 8));
+  EXPECT_GT(seconds(sound), 0);
+  EXPECT_TRUE(Sprite("card/10"));
+  EXPECT_THAT(m_Requests, SizeIs(3));
 }
 
 TEST_F(Assets, AListThatCouldLeadOutOfTheCacheIsRefused) {

@@ -47,6 +47,57 @@ TEST_F(Device, UnreadableSettingsAreSetAsideAndNeverOverwritten) {
   EXPECT_EQ(Files::Read(m_Folder / "prefs.json.unreadable-2"), R"(["second"])");
 }
 
+// A nearly full device: two copies of what can be fetched again fill the two blocks that are left.
+TEST_F(Device, TheStoreDropsTheCopiesForRoomAndWithoutRoomStaysWholeAndPendingUntilThereIsSome) {
+  const fs::path store = m_Folder / "prefs.json", own = m_Folder / "saved" / "game";
+  int warned = 0, refused = 0;
+  Files::AddCacheFolder("copies", [&] { ++warned; });
+  Prefs::OnNoRoom().Subscribe(Forever(), [&] { ++refused; });
+  Prefs::Open(store);
+  Files::WriteAtomically(own, "not a copy");
+  Files::SetRoomForTests(8192);
+  for (const char* name : {"a/level.json", "b.png"}) {
+    EXPECT_TRUE(Files::WriteCopy(m_Folder / "copies" / name, std::string(500, 'x')));
+  }
+  Prefs::SetString("GuestId", "first");
+  Prefs::Save();
+  EXPECT_THAT(Files::Read(store), testing::Optional(HasSubstr("first")));
+  EXPECT_TRUE(fs::is_empty(m_Folder / "copies"));
+  EXPECT_EQ(Files::Read(own), "not a copy");
+  EXPECT_EQ(warned, 1);
+
+  Files::SetRoomForTests(10);
+  Prefs::SetString("GuestId", "second");
+  Prefs::Save();
+  Prefs::SetInt("Policy", 1);
+  Prefs::Save();
+  EXPECT_EQ(refused, 2);
+  EXPECT_THAT(m_Errors.Take(), ElementsAre(HasSubstr("not kept"), HasSubstr("not kept")));
+  EXPECT_THAT(Files::Read(store), testing::Optional(HasSubstr("first")));
+  EXPECT_EQ(std::distance(fs::directory_iterator(m_Folder), {}), 3);
+
+  Files::SetRoomForTests(std::nullopt);
+  Prefs::Save();
+  Prefs::Open(store);
+  EXPECT_EQ(Prefs::GetString("GuestId"), "second");
+  EXPECT_EQ(Prefs::GetInt("Policy"), 1);
+}
+
+TEST_F(Device, ACopyWithoutRoomIsLetGoUntilRoomHasBeenMade) {
+  Files::AddCacheFolder(m_Folder / "copies");
+  const fs::path copy = m_Folder / "copies" / "face";
+  Files::SetRoomForTests(3);
+  EXPECT_FALSE(Files::WriteCopy(copy, "face"));
+  Files::SetRoomForTests(std::nullopt);
+  EXPECT_FALSE(Files::WriteCopy(copy, "face"));
+  EXPECT_FALSE(fs::exists(copy));
+  EXPECT_TRUE(Files::WriteCopy(m_Folder / "copies" / "other", "other"));
+  Files::MakeRoom();
+  EXPECT_FALSE(fs::exists(m_Folder / "copies" / "other"));
+  EXPECT_TRUE(Files::WriteCopy(copy, "face"));
+  EXPECT_EQ(Files::Read(copy), "face");
+}
+
 TEST_F(Device, OnlyWebAndMailAddressesAreOpened) {
   std::vector<std::string> opened;
   System::SetUrlOpener([&](const std::string& url) { opened.push_back(url); });

@@ -44,9 +44,9 @@ RESULTS = itertools.cycle([
 ])
 
 # The page lets a server's text table leave out the texts whose words the client carries itself.
-CLIENT_TEXTS = {"MSG_NOT_DONE", "TITLE_LOADING", "TITLE_SIGN_IN", "UI_BT_MINION_SELECT", "UI_BT_MINION_FEED",
-                "UI_BT_MINION_USE", "UI_DESC_MINION_MEAL", "UI_DESC_MINION_SNACK", "UI_DESC_MINION_POTION",
-                "UI_DESC_MORE_PLANETS", "UI_DESC_NO_SPIN_GIFTS", "UI_DESC_NO_SPIN_TAKERS", "UI_DESC_CARD_GIFTS",
+CLIENT_TEXTS = {"MSG_NOT_DONE", "MSG_NO_STORAGE", "TITLE_LOADING", "TITLE_SIGN_IN", "UI_BT_MINION_SELECT",
+                "UI_BT_MINION_FEED", "UI_BT_MINION_USE", "UI_DESC_MINION_MEAL", "UI_DESC_MINION_SNACK",
+                "UI_DESC_MINION_POTION", "UI_DESC_MORE_PLANETS", "UI_DESC_NO_SPIN_GIFTS", "UI_DESC_NO_SPIN_TAKERS", "UI_DESC_CARD_GIFTS",
                 "UI_DESC_NO_CARD_GIFTS", "UI_DESC_SHOP_EMPTY", "UI_IMG_CARD_NEW"}
 TEXTS = json.dumps([row for row in json.loads((CONTENT / "gamedata" / "locale.json").read_text())
                     if row["string_id"] not in CLIENT_TEXTS], ensure_ascii=False).encode()

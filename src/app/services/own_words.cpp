@@ -9,6 +9,9 @@ namespace {
 constexpr auto kClientTexts = std::to_array<Words>({
     {"MSG_NOT_DONE", "That could not be done.\\nPlease try again later.",
      "No se ha podido hacer.\\nInténtalo de nuevo más tarde."},
+    {"MSG_NO_STORAGE",
+     "There is no storage space left on this device to keep your progress.\\nFree some space to keep it.",
+     "No queda espacio en este dispositivo para guardar tu progreso.\\nLibera espacio para guardarlo."},
     {"TITLE_LOADING", "Loading...", "Cargando..."},
     {"TITLE_SIGN_IN", "Sign in with {0}", "Entrar con {0}"},
     {"UI_BT_MINION_SELECT", "Select", "Elegir"},

@@ -62,7 +62,10 @@ AssetList ParseAssetList(std::string_view text, const FileFinder& findFile) {
       if (!asset.File) throw std::runtime_error("The catalogue does not list the file of " + address);
     }
     if (kind == "sprite") asset.Value = ParseSprite(entry, address, *asset.File);
-    if (kind == "sound") asset.Value = AudioClip(std::make_shared<AudioData>(AudioData{address, asset.File->Path()}));
+    if (kind == "sound") {
+      asset.Value = AudioClip(std::make_shared<AudioData>(AudioData{
+          .Address = address, .File = asset.File->Path(), .Held = [file = asset.File] { return file->HeldBytes(); }}));
+    }
     if (kind == "data") asset.Value = std::make_shared<const Json>(std::move(entry.at("data")));
     list.emplace(address, std::move(asset));
   }

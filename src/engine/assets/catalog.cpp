@@ -125,6 +125,10 @@ void Open(const std::filesystem::path& assetFolder, const std::filesystem::path&
     return std::make_shared<AssetFile>(assetFolder / name);
   };
   Get() = {.Shipped = ParseAssetList(*text, shippedFile), .CacheFolder = cacheFolder};
+  // Sprites that were handed out may still be drawn, and their sheets made again.
+  Files::AddCacheFolder(cacheFolder, [] {
+    for (const auto& [name, file] : Get().CachedFiles) file->KeepInMemory();
+  });
 }
 
 void SetRemotePath(std::string url) {

@@ -37,7 +37,8 @@ double OggSeconds(std::string_view file) {
 
 double AudioData::Seconds() {
   if (!KnownSeconds) {
-    const std::string file = Files::Read(File).value_or("");
+    const auto held = HeldBytes();
+    const std::string file = held ? *held : Files::Read(File).value_or("");
     KnownSeconds = file.starts_with("RIFF") ? WavSeconds(file) : file.starts_with("OggS") ? OggSeconds(file) : 0;
     if (KnownSeconds == 0) Log::Error("Cannot read the sound " + Address);
   }

@@ -29,6 +29,8 @@ struct State {
   std::map<std::filesystem::path, Mix_Chunk*> Decoded;
   Voice MusicVoice = 0;
   Mix_Music* Music = nullptr;
+  // What the music is read from while it plays, when its file is held in memory.
+  std::shared_ptr<const std::string> MusicBytes;
   // The device's, which the mixer works in: float samples, so that sounds added up can exceed full scale.
   bool IsFloat = false;
   int Frequency = 44100;
@@ -54,12 +56,18 @@ void ReportFailure(const AudioData& clip) { Log::Error("Cannot play " + clip.Add
 
 void StopMusic() {
   if (Get().Music) Mix_FreeMusic(std::exchange(Get().Music, nullptr));
+  Get().MusicBytes.reset();
   Get().MusicVoice = 0;
+}
+
+SDL_RWops* ReadFrom(const std::string& bytes) {
+  return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
 }
 
 Voice PlayMusic(const AudioData& clip, bool loop, float volume) {
   StopMusic();
-  Get().Music = Mix_LoadMUS(clip.File.c_str());
+  Get().MusicBytes = clip.HeldBytes();
+  Get().Music = Get().MusicBytes ? Mix_LoadMUS_RW(ReadFrom(*Get().MusicBytes), 1) : Mix_LoadMUS(clip.File.c_str());
   Mix_VolumeMusic(Level(volume));
   if (!Get().Music || Mix_FadeInMusic(Get().Music, loop ? -1 : 1, kMusicFadeInMilliseconds) != 0) {
     ReportFailure(clip);
@@ -69,7 +77,11 @@ Voice PlayMusic(const AudioData& clip, bool loop, float volume) {
 
 Voice PlayEffect(const AudioData& clip, bool loop, float volume) {
   const auto [decoded, isNew] = Get().Decoded.try_emplace(clip.File);
-  if (isNew && !(decoded->second = Mix_LoadWAV(clip.File.c_str()))) ReportFailure(clip);
+  if (isNew) {
+    const auto held = clip.HeldBytes();
+    decoded->second = held ? Mix_LoadWAV_RW(ReadFrom(*held), 1) : Mix_LoadWAV(clip.File.c_str());
+    if (!decoded->second) ReportFailure(clip);
+  }
   const int channel = Mix_GroupAvailable(-1);
   if (!decoded->second || channel < 0) return 0;
   Mix_Volume(channel, Level(volume));

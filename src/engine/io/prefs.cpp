@@ -35,6 +35,11 @@ bool SetAside(const fs::path& file) {
   return !error;
 }
 
+Signal<>& NoRoom() {
+  static Signal<>& signal = *new Signal<>;
+  return signal;
+}
+
 void Set(const std::string& key, Json value) {
   Json& stored = Get().Values[key];
   if (stored == value) return;
@@ -59,11 +64,18 @@ void Open(fs::path file) {
 void Save() {
   Store& store = Get();
   if (!store.IsChanged || store.File.empty()) return;
-  Log::Guarded([&] {
-    Files::WriteAtomically(store.File, store.Values.dump(2, ' ', false, Json::error_handler_t::replace));
+  try {
+    Files::WriteBeforeCopies(store.File, store.Values.dump(2, ' ', false, Json::error_handler_t::replace));
     store.IsChanged = false;
-  });
+  } catch (const Files::NoRoom& failure) {
+    Log::Error(fmt::format("The stored settings are not kept: {}", failure.what()));
+    NoRoom().Emit();
+  } catch (const std::exception& failure) {
+    Log::Error(failure.what());
+  }
 }
+
+const Signal<>& OnNoRoom() { return NoRoom(); }
 
 int GetInt(const std::string& key, int defaultValue) {
   const auto found = Get().Values.find(key);

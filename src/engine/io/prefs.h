@@ -4,13 +4,18 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/core/signal.h"
+
 namespace orbit::Prefs {
 
 // Reads the store. One that cannot be read is set aside with a logged error. Until this is called, values live in
 // memory only.
 void Open(std::filesystem::path file);
-// Writes pending changes; a failure is logged.
+// Writes pending changes, before any copy of what can be fetched again: where the device has no room for them, those
+// copies are dropped first. A failure is logged, and the changes stay pending for the next call.
 void Save();
+// Fires at each save that failed for lack of room even so.
+const Signal<>& OnNoRoom();
 
 int GetInt(const std::string& key, int defaultValue = 0);
 void SetInt(const std::string& key, int value);
