@@ -50,8 +50,7 @@ void Remember(const std::string& url, const Picture& picture) {
 }
 
 std::optional<Picture> Recall(const std::string& url) {
-  const auto found = std::ranges::find(
-      g_Recent, url, [](const auto& recent) -> auto& { return recent.first; });
+  const auto found = std::ranges::find(g_Recent, url, [](const auto& recent) -> auto& { return recent.first; });
   return found == g_Recent.end() ? std::nullopt : std::optional(found->second);
 }
 
