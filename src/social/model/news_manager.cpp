@@ -31,42 +31,52 @@ void NewsManager::OnAwake() {
   CloudMessagingManager::Instance().OnMessage.Subscribe(*this, [this](const Json& data) { Receive(data); });
 }
 
-NewsManager::NewsList NewsManager::GetItems() const {
-  NewsList items = m_Items;
-  std::ranges::stable_sort(items, std::greater(), &NewsModel::SentTime);
-  return items;
-}
-
 std::shared_ptr<NewsModel> NewsManager::Find(int index) const { return orbit::Find(m_Items, index); }
 
-int NewsManager::BadgeCount() const {
-  const auto isUnseen = [this](const auto& item) { return !m_Badges.contains(item->Id()); };
-  return static_cast<int>(std::ranges::count_if(m_Items, isUnseen));
-}
-
+// The seen ids become those of the feed: the unseen ones join them, and those of items that have left the feed go.
 void NewsManager::CheckBadges() {
-  m_Badges.clear();
-  Json ids = Json::array();
-  for (const auto& item : m_Items) {
-    if (m_Badges.insert(item->Id()).second) ids.push_back(item->Id());
-  }
-  CacheManager::Instance().SetString(kSeenKey, ids.dump());
+  for (std::string& id : m_UnseenIds) m_Badges.insert(std::move(id));
+  m_UnseenIds.clear();
+  m_Unseen = 0;
+  if (m_Badges.size() != m_Ids.size()) std::erase_if(m_Badges, [this](const auto& id) { return !m_Ids.contains(id); });
+  CacheManager::Instance().SetString(kSeenKey, fmt::format("[{}]", m_IdsText));
 }
 
 void NewsManager::Set(const std::vector<Json>& entities) {
   FollowPlayer();
   m_Items.clear();
+  m_Ids.clear();
+  m_IdsText.clear();
+  m_UnseenIds.clear();
+  m_Unseen = 0;
   for (const Json& record : entities) {
-    if (auto item = ReadItem(record, {"var"})) m_Items.push_back(std::move(item));
+    if (auto item = ReadItem(record, {"var"})) Add(std::move(item));
   }
+  m_Newest = m_Items;
+  std::ranges::stable_sort(m_Newest, std::greater(), &NewsModel::SentTime);
 }
 
 void NewsManager::Receive(const Json& data) {
   const auto item = ReadItem(data, {"var", "thumbtyp", "thumb", "type", "time"});
   if (!item) return;
-  m_Items.push_back(item);
+  Add(item);
+  // After those of its time, as a stable sort would leave it.
+  m_Newest.insert(std::ranges::upper_bound(m_Newest, item->SentTime(), std::greater(), &NewsModel::SentTime), item);
   m_Queue.push(item);
   RequestBanner();
+}
+
+void NewsManager::Add(std::shared_ptr<NewsModel> item) {
+  const bool isNewId = m_Ids.insert(item->Id()).second;
+  if (isNewId) {
+    if (!m_IdsText.empty()) m_IdsText += ',';
+    m_IdsText += Json(item->Id()).dump();
+  }
+  if (!m_Badges.contains(item->Id())) {
+    ++m_Unseen;
+    if (isNewId) m_UnseenIds.push_back(item->Id());
+  }
+  m_Items.push_back(std::move(item));
 }
 
 void NewsManager::SetConnected(bool isConnected) {

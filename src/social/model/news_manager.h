@@ -16,12 +16,12 @@ class NewsManager : public Singleton<NewsManager> {
   using NewsList = std::vector<std::shared_ptr<NewsModel>>;
 
   // Newest first.
-  NewsList GetItems() const;
+  NewsList GetItems() const { return m_Newest; }
   // By place in the feed; null when out of range.
   std::shared_ptr<NewsModel> Find(int index) const;
 
-  // The items not seen yet.
-  int BadgeCount() const;
+  // The items not seen yet. It is read every frame, and a feed may be long, so it is kept rather than counted.
+  int BadgeCount() const { return m_Unseen; }
   // Marks the whole feed seen.
   void CheckBadges();
 
@@ -47,10 +47,19 @@ class NewsManager : public Singleton<NewsManager> {
 
  private:
   void FollowPlayer();
+  void Add(std::shared_ptr<NewsModel> item);
 
   int m_UserId = -1;
   NewsList m_Items;
+  NewsList m_Newest;
+  // What the player has seen.
   std::unordered_set<std::string> m_Badges;
+  // Each id of the feed once, and the same in feed order as the stored text lists them, between its brackets.
+  std::unordered_set<std::string> m_Ids;
+  std::string m_IdsText;
+  // Those of m_Ids that are not in m_Badges, and the items that have them.
+  std::vector<std::string> m_UnseenIds;
+  int m_Unseen = 0;
   std::queue<std::shared_ptr<NewsModel>> m_Queue;
   bool m_IsConnected = false;
   Signal<> m_Command;
