@@ -85,6 +85,9 @@ TEST_F(NewsModels, TheBadgeOfALongFeedStaysRightThroughEachChange) {
 
   News().Set(Feed(29'990, 30'010));
   EXPECT_EQ(News().BadgeCount(), 10);
+  News().Set(Feed(0, 3));
+  EXPECT_EQ(News().BadgeCount(), 0);
+  News().Set(Feed(29'990, 30'010));
   News().CheckBadges();
   SignIn(1, 0, 8);
   News().Set(Feed(29'995, 30'005));

@@ -33,22 +33,25 @@ void NewsManager::OnAwake() {
 
 std::shared_ptr<NewsModel> NewsManager::Find(int index) const { return orbit::Find(m_Items, index); }
 
-// The seen ids become those of the feed: the unseen ones join them, and those of items that have left the feed go.
+// Every id of the feed counts as seen from now on, and no other.
 void NewsManager::CheckBadges() {
-  for (std::string& id : m_UnseenIds) m_Badges.insert(std::move(id));
-  m_UnseenIds.clear();
+  m_SeenBelow = static_cast<int>(m_Ids.size());
   m_Unseen = 0;
-  if (m_Badges.size() != m_Ids.size()) std::erase_if(m_Badges, [this](const auto& id) { return !m_Ids.contains(id); });
+  m_Badges.clear();
   CacheManager::Instance().SetString(kSeenKey, fmt::format("[{}]", m_IdsText));
 }
 
 void NewsManager::Set(const std::vector<Json>& entities) {
   FollowPlayer();
-  m_Items.clear();
-  m_Ids.clear();
+  // What was seen of the feed that goes stays seen until the popup opens again.
+  while (!m_Ids.empty()) {
+    auto entry = m_Ids.extract(m_Ids.begin());
+    if (IsSeen(entry.mapped())) m_Badges.insert(std::move(entry.key()));
+  }
+  m_SeenBelow = 0;
   m_IdsText.clear();
-  m_UnseenIds.clear();
   m_Unseen = 0;
+  m_Items.clear();
   for (const Json& record : entities) {
     if (auto item = ReadItem(record, {"var"})) Add(std::move(item));
   }
@@ -67,15 +70,13 @@ void NewsManager::Receive(const Json& data) {
 }
 
 void NewsManager::Add(std::shared_ptr<NewsModel> item) {
-  const bool isNewId = m_Ids.insert(item->Id()).second;
+  const auto [entry, isNewId] = m_Ids.try_emplace(item->Id(), IdMark{.Order = static_cast<int>(m_Ids.size())});
   if (isNewId) {
+    entry->second.WasSeen = m_Badges.erase(item->Id()) > 0;
     if (!m_IdsText.empty()) m_IdsText += ',';
     m_IdsText += Json(item->Id()).dump();
   }
-  if (!m_Badges.contains(item->Id())) {
-    ++m_Unseen;
-    if (isNewId) m_UnseenIds.push_back(item->Id());
-  }
+  if (!IsSeen(entry->second)) ++m_Unseen;
   m_Items.push_back(std::move(item));
 }
 
@@ -101,6 +102,7 @@ void NewsManager::FollowPlayer() {
   if (std::exchange(m_UserId, userId) == userId) return;
 
   m_Queue = {};
+  m_Ids.clear();
   m_Badges.clear();
   const Json stored = ReadJson(CacheManager::Instance().GetString(kSeenKey, ""), std::nothrow);
   if (!stored.is_array()) return;

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <queue>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "engine/core/signal.h"
@@ -46,19 +47,26 @@ class NewsManager : public Singleton<NewsManager> {
   void OnAwake() override;
 
  private:
+  // Of an id of the feed: the how-manyth it was to arrive, and whether it had been seen by then.
+  struct IdMark {
+    int Order = 0;
+    bool WasSeen = false;
+  };
+
   void FollowPlayer();
   void Add(std::shared_ptr<NewsModel> item);
+  bool IsSeen(const IdMark& mark) const { return mark.WasSeen || mark.Order < m_SeenBelow; }
 
   int m_UserId = -1;
   NewsList m_Items;
   NewsList m_Newest;
-  // What the player has seen.
-  std::unordered_set<std::string> m_Badges;
-  // Each id of the feed once, and the same in feed order as the stored text lists them, between its brackets.
-  std::unordered_set<std::string> m_Ids;
+  // Each id of the feed once, and the same in the order of the feed as stored once seen, without the brackets.
+  std::unordered_map<std::string, IdMark> m_Ids;
   std::string m_IdsText;
-  // Those of m_Ids that are not in m_Badges, and the items that have them.
-  std::vector<std::string> m_UnseenIds;
+  // The ids that had arrived when the feed was last marked seen.
+  int m_SeenBelow = 0;
+  // The ids that the player has seen are these, which are not in the feed, and those of the feed that IsSeen.
+  std::unordered_set<std::string> m_Badges;
   int m_Unseen = 0;
   std::queue<std::shared_ptr<NewsModel>> m_Queue;
   bool m_IsConnected = false;
