@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <array>
+
 #include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/io/files.h"
@@ -15,6 +17,9 @@ struct Store {
   fs::path File;
   Json Values = Json::object();
   bool IsChanged = false;
+  // Each value as the file has it. A long one, such as the ids of a long news feed, is then not written out anew
+  // whenever another value changes.
+  std::unordered_map<std::string, std::string> Texts;
 };
 
 Store& Get() {
@@ -39,7 +44,61 @@ void Set(const std::string& key, Json value) {
   Json& stored = Get().Values[key];
   if (stored == value) return;
   stored = std::move(value);
+  Get().Texts.erase(key);
   Get().IsChanged = true;
+}
+
+std::string_view Escape(char c, std::array<char, 7>& code) {
+  switch (c) {
+    case '"': return "\\\"";
+    case '\\': return "\\\\";
+    case '\b': return "\\b";
+    case '\f': return "\\f";
+    case '\n': return "\\n";
+    case '\r': return "\\r";
+    case '\t': return "\\t";
+    default: return {code.data(), fmt::format_to_n(code.data(), code.size(), "\\u{:04x}", static_cast<int>(c)).size};
+  }
+}
+
+// A value as Json writes it. A long one is plain ASCII text, which goes faster by hand, a run of letters at a time.
+std::string Dump(const Json& value) {
+  const auto dump = [&] { return value.dump(-1, ' ', false, Json::error_handler_t::replace); };
+  if (!value.is_string()) return dump();
+  const std::string& plain = value.get_ref<const std::string&>();
+  std::string text = "\"";
+  text.reserve(plain.size() + plain.size() / 8 + 2);
+  std::array<char, 7> code{};
+  auto run = plain.begin();
+  for (auto at = plain.begin(); at != plain.end(); ++at) {
+    const auto c = static_cast<unsigned char>(*at);
+    if (c >= 0x80) return dump();
+    if (c >= 0x20 && c != '"' && c != '\\') continue;
+    text.append(run, at);
+    text += Escape(*at, code);
+    run = at + 1;
+  }
+  text.append(run, plain.end());
+  text += '"';
+  return text;
+}
+
+// As Json's own dump with an indent of 2 has it, for the plain values that the store holds.
+std::string Text(Store& store) {
+  size_t size = 4;
+  for (const auto& [key, value] : store.Values.items()) {
+    std::string& entry = store.Texts[key];
+    if (entry.empty()) entry = Dump(key).append(": ").append(Dump(value));
+    size += entry.size() + 4;
+  }
+  std::string text = "{";
+  text.reserve(size);
+  for (const auto& [key, value] : store.Values.items()) {
+    text += text.size() == 1 ? "\n  " : ",\n  ";
+    text += store.Texts[key];
+  }
+  text += store.Values.empty() ? "}" : "\n}";
+  return text;
 }
 
 }  // namespace
@@ -60,7 +119,7 @@ void Save() {
   Store& store = Get();
   if (!store.IsChanged || store.File.empty()) return;
   Log::Guarded([&] {
-    Files::WriteAtomically(store.File, store.Values.dump(2, ' ', false, Json::error_handler_t::replace));
+    Files::WriteAtomically(store.File, Text(store));
     store.IsChanged = false;
   });
 }
@@ -80,6 +139,7 @@ std::string GetString(const std::string& key, const std::string& defaultValue) {
 void SetString(const std::string& key, const std::string& value) { Set(key, value); }
 
 void DeleteKey(const std::string& key) {
+  Get().Texts.erase(key);
   if (Get().Values.erase(key) > 0) Get().IsChanged = true;
 }
 
