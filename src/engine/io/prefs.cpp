@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include <array>
+#include <algorithm>
 
 #include "engine/core/json.h"
 #include "engine/core/log.h"
@@ -48,38 +48,15 @@ void Set(const std::string& key, Json value) {
   Get().IsChanged = true;
 }
 
-std::string_view Escape(char c, std::array<char, 7>& code) {
-  switch (c) {
-    case '"': return "\\\"";
-    case '\\': return "\\\\";
-    case '\b': return "\\b";
-    case '\f': return "\\f";
-    case '\n': return "\\n";
-    case '\r': return "\\r";
-    case '\t': return "\\t";
-    default: return {code.data(), fmt::format_to_n(code.data(), code.size(), "\\u{:04x}", static_cast<int>(c)).size};
-  }
-}
-
-// A value as Json writes it. A long one is plain ASCII text, which goes faster by hand, a run of letters at a time.
+// A long value is plain ASCII text, which is quoted faster without the value's own dump.
 std::string Dump(const Json& value) {
-  const auto dump = [&] { return value.dump(-1, ' ', false, Json::error_handler_t::replace); };
-  if (!value.is_string()) return dump();
-  const std::string& plain = value.get_ref<const std::string&>();
-  std::string text = "\"";
-  text.reserve(plain.size() + plain.size() / 8 + 2);
-  std::array<char, 7> code{};
-  auto run = plain.begin();
-  for (auto at = plain.begin(); at != plain.end(); ++at) {
-    const auto c = static_cast<unsigned char>(*at);
-    if (c >= 0x80) return dump();
-    if (c >= 0x20 && c != '"' && c != '\\') continue;
-    text.append(run, at);
-    text += Escape(*at, code);
-    run = at + 1;
+  const auto isAscii = [](unsigned char c) { return c < 0x80; };
+  if (!value.is_string() || !std::ranges::all_of(value.get_ref<const std::string&>(), isAscii)) {
+    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
   }
-  text.append(run, plain.end());
-  text += '"';
+  std::string text;
+  text.reserve(value.get_ref<const std::string&>().size() * 9 / 8 + 2);
+  AppendQuoted(text, value.get_ref<const std::string&>());
   return text;
 }
 
