@@ -43,17 +43,23 @@ void NewsManager::CheckBadges() {
 
 void NewsManager::Set(const std::vector<Json>& entities) {
   FollowPlayer();
-  // What was seen of the feed that goes stays seen until the popup opens again.
-  while (!m_Ids.empty()) {
-    auto entry = m_Ids.extract(m_Ids.begin());
-    if (IsSeen(entry.mapped())) m_Badges.insert(std::move(entry.key()));
-  }
-  m_SeenBelow = 0;
+  const IdMarks previous = std::exchange(m_Ids, {});
+  const int previousSeenBelow = std::exchange(m_SeenBelow, 0);
+  const auto hadSeen = [&](const std::string& id) {
+    const auto mark = previous.find(id);
+    return mark != previous.end() ? IsSeen(mark->second, previousSeenBelow) : m_Badges.erase(id) > 0;
+  };
   m_IdsText.clear();
   m_Unseen = 0;
   m_Items.clear();
+  m_Items.reserve(entities.size());
+  m_Ids.reserve(entities.size());
   for (const Json& record : entities) {
-    if (auto item = ReadItem(record, {"var"})) Add(std::move(item));
+    if (auto item = ReadItem(record, {"var"})) Add(std::move(item), hadSeen);
+  }
+  // What was seen of the feed that goes stays seen until the popup opens again.
+  for (const auto& [id, mark] : previous) {
+    if (IsSeen(mark, previousSeenBelow) && !m_Ids.contains(id)) m_Badges.insert(id);
   }
   m_Newest = m_Items;
   std::ranges::stable_sort(m_Newest, std::greater(), &NewsModel::SentTime);
@@ -62,21 +68,21 @@ void NewsManager::Set(const std::vector<Json>& entities) {
 void NewsManager::Receive(const Json& data) {
   const auto item = ReadItem(data, {"var", "thumbtyp", "thumb", "type", "time"});
   if (!item) return;
-  Add(item);
+  Add(item, [this](const std::string& id) { return m_Badges.erase(id) > 0; });
   // After those of its time, as a stable sort would leave it.
   m_Newest.insert(std::ranges::upper_bound(m_Newest, item->SentTime(), std::greater(), &NewsModel::SentTime), item);
   m_Queue.push(item);
   RequestBanner();
 }
 
-void NewsManager::Add(std::shared_ptr<NewsModel> item) {
-  const auto [entry, isNewId] = m_Ids.try_emplace(item->Id(), IdMark{.Order = static_cast<int>(m_Ids.size())});
+void NewsManager::Add(std::shared_ptr<NewsModel> item, const std::function<bool(const std::string&)>& hadSeen) {
+  const auto [mark, isNewId] = m_Ids.try_emplace(item->Id(), IdMark{.Order = static_cast<int>(m_Ids.size())});
   if (isNewId) {
-    entry->second.WasSeen = m_Badges.erase(item->Id()) > 0;
+    mark->second.WasSeen = hadSeen(item->Id());
     if (!m_IdsText.empty()) m_IdsText += ',';
-    m_IdsText += Json(item->Id()).dump();
+    AppendQuoted(m_IdsText, item->Id());
   }
-  if (!IsSeen(entry->second)) ++m_Unseen;
+  if (!IsSeen(mark->second, m_SeenBelow)) ++m_Unseen;
   m_Items.push_back(std::move(item));
 }
 

@@ -1,6 +1,7 @@
 // The news feed, which of it the player has seen, and the pushed items that wait for their banner.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <queue>
 #include <unordered_map>
@@ -53,17 +54,21 @@ class NewsManager : public Singleton<NewsManager> {
     bool WasSeen = false;
   };
 
+  using IdMarks = std::unordered_map<std::string, IdMark>;
+
+  // `seenBelow`: how many ids had arrived when the feed was last marked seen.
+  static bool IsSeen(const IdMark& mark, int seenBelow) { return mark.WasSeen || mark.Order < seenBelow; }
+
   void FollowPlayer();
-  void Add(std::shared_ptr<NewsModel> item);
-  bool IsSeen(const IdMark& mark) const { return mark.WasSeen || mark.Order < m_SeenBelow; }
+  // `hadSeen` tells whether the player has seen an id that is new to the feed, which m_Badges then no longer holds.
+  void Add(std::shared_ptr<NewsModel> item, const std::function<bool(const std::string&)>& hadSeen);
 
   int m_UserId = -1;
   NewsList m_Items;
   NewsList m_Newest;
   // Each id of the feed once, and the same in the order of the feed as stored once seen, without the brackets.
-  std::unordered_map<std::string, IdMark> m_Ids;
+  IdMarks m_Ids;
   std::string m_IdsText;
-  // The ids that had arrived when the feed was last marked seen.
   int m_SeenBelow = 0;
   // The ids that the player has seen are these, which are not in the feed, and those of the feed that IsSeen.
   std::unordered_set<std::string> m_Badges;
