@@ -5,6 +5,7 @@
 #include "engine/io/files.h"
 #include "engine/io/prefs.h"
 #include "engine/io/system.h"
+#include "driver/sandbox_transport.h"
 #include "support/scripted_world.h"
 
 namespace orbit {
@@ -32,6 +33,34 @@ TEST_F(Device, SavedSettingsSurviveARestartAndAreTheOwnersAlone) {
               ElementsAre(5, 5, 5));
   EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
   EXPECT_EQ(std::distance(fs::directory_iterator(file.parent_path()), {}), 1);
+}
+
+// The seen ids of a long news feed are one such value.
+TEST_F(Device, ALongSettingCostsTheSavesOfTheOthersLittleAndIsKeptAsItWas) {
+  const fs::path file = m_Folder / "prefs.json";
+  Prefs::Open(file);
+  Json ids = Json::array();
+  for (int n = 0; n < 30'000; ++n) ids.push_back(fmt::format("Rival {}_RAID_{}", n, 1768384800 + n));
+  Prefs::SetString("7_News", ids.dump());
+  Prefs::SetInt("7_Bet", 1);
+  Prefs::Save();
+
+  const double start = CpuSeconds();
+  for (int bet = 2; bet <= 50; ++bet) {
+    Prefs::SetInt("7_Bet", bet);
+    Prefs::Save();
+  }
+  EXPECT_LT(CpuSeconds() - start, 1.5);
+  Prefs::DeleteKey("7_Bet");
+  Prefs::SetString("Ünïcode", "\u00e9\u4e00\"");
+  const std::string plain("\"\\/\b\f\n\r\t\x01\x1f\x7f ~\0", 14);
+  Prefs::SetString("Plain", plain);
+  Prefs::Save();
+  const std::string text = Files::Read(file).value_or("");
+  EXPECT_EQ(text, ReadJson(text).dump(2));
+  Prefs::Open(file);
+  EXPECT_EQ(Prefs::GetString("7_News"), ids.dump());
+  EXPECT_EQ(Prefs::GetString("Plain"), plain);
 }
 
 TEST_F(Device, UnreadableSettingsAreSetAsideAndNeverOverwritten) {

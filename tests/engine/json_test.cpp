@@ -22,6 +22,9 @@ TEST_P(JsonText, ABadPartOfAStringBecomesAReplacementCharacterAndTheRestStands) 
   EXPECT_EQ(read["coin"], 5);
   EXPECT_EQ(read["list"], Json::parse(R"(["\ufffd",1])"));
   EXPECT_EQ(read.dump(), Json::parse(read.dump()).dump()) << "Every string read can be written back strictly";
+  std::string quoted = "[";
+  AppendQuoted(quoted, read["name"].get<std::string>());
+  EXPECT_EQ(quoted, "[" + read["name"].dump()) << "And quoted without a value as a value writes it";
   EXPECT_EQ(ReadJson(R"({"name":")" + text + "\"}", std::nothrow)["name"], expected);
   EXPECT_TRUE(IsReadableJson("[\"" + text + "\"]"));
 }

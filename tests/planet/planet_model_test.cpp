@@ -2,6 +2,7 @@
 #include "planet/model/planet_command.h"
 #include "planet/model/planet_manager.h"
 #include "planet/model/special_planet_manager.h"
+#include "driver/sandbox_transport.h"
 #include "support/model_test.h"
 
 namespace orbit {
@@ -39,6 +40,21 @@ TEST_F(PlanetModels, StarsAndBadgesFollowGradesAndPrices) {
   EXPECT_EQ(m_Planet.Current(), 7);
   EXPECT_EQ(m_Planet.GetBadgeCount(1'000'000), 0);
   EXPECT_TRUE(m_Planets.IsCompleted());
+}
+
+// A reply may name any number of parts that the tables lack, and the menus read the badge in every frame.
+TEST_F(PlanetModels, PartsThatTheTablesLackCostTheBadgeNothing) {
+  Json parts = {{"1", {{"tier", 1}, {"broken", true}}}, {"2", {{"tier", 0}}}};
+  for (int index = 3; index < 3'003; ++index) parts[std::to_string(index)] = {{"tier", 2}};
+  m_Planets.Set(Json{{"plntPart", parts}});
+  EXPECT_EQ(m_Planet.Parts().size(), 3'002u);
+  EXPECT_EQ(std::pair(m_Planet.Current(), m_Planet.IsCompleted()), std::pair(1, false));
+
+  const double start = CpuSeconds();
+  int total = 0;
+  for (int frame = 0; frame < 10'000; ++frame) total += m_Planet.GetBadgeCount(600);
+  EXPECT_EQ(total, 20'000);
+  EXPECT_LT(CpuSeconds() - start, 0.05);
 }
 
 TEST_F(PlanetModels, CompletionMovesThePartsToTheNextPlanetWhichEndsTheChain) {

@@ -6,6 +6,8 @@
 #include "social/model/leaderboard_manager.h"
 #include "social/model/news_command.h"
 #include "social/model/news_manager.h"
+#include "app/services/cache_manager.h"
+#include "driver/sandbox_transport.h"
 #include "support/model_test.h"
 
 namespace orbit {
@@ -21,8 +23,14 @@ struct NewsModels : ModelTest {
                         {"type": 1}, {"var": "Odd", "type": "SHRUG"}, {"var": "Mi|ra|5", "type": 1, "time": 2000}]})");
     Finish(NewsCommand::GetNews());
   }
-  static Json Push(const char* variable) {
-    return {{"var", variable}, {"thumbtyp", "I"}, {"thumb", "1"}, {"type", "RAID"}, {"time", "1000"}};
+  static Json Push(const char* variable, const char* time = "1000") {
+    return {{"var", variable}, {"thumbtyp", "I"}, {"thumb", "1"}, {"type", "RAID"}, {"time", time}};
+  }
+  // Raids by P{n} at second n, for n from `first` to before `end`.
+  static std::vector<Json> Feed(int first, int end) {
+    std::vector<Json> feed;
+    for (int n = first; n < end; ++n) feed.push_back({{"var", fmt::format("P{}", n)}, {"type", 3}, {"time", n}});
+    return feed;
   }
   static NewsManager& News() { return NewsManager::Instance(); }
 };
@@ -47,6 +55,60 @@ TEST_F(NewsModels, WhatHasBeenSeenIsEachPlayersOwn) {
   SignIn(1);
   Fetch();
   EXPECT_EQ(News().BadgeCount(), 0);
+}
+
+TEST_F(NewsModels, PushesTakeTheirPlaceAmongTheNewestFirstAndAreStoredInFeedOrderOnceSeen) {
+  News().Set(Feed(2, 4));
+  for (const char* time : {"3", "9", "1", "3"}) News().Receive(Push("Mira", time));
+  std::vector<std::string> items;
+  for (const auto& item : News().GetItems()) items.push_back(item->Id());
+  EXPECT_THAT(items,
+              ElementsAre("Mira_RAID_9", "P3_RAID_3", "Mira_RAID_3", "Mira_RAID_3", "P2_RAID_2", "Mira_RAID_1"));
+  News().CheckBadges();
+  EXPECT_EQ(CacheManager::Instance().GetString("News"), R"(["P2_RAID_2","P3_RAID_3","Mira_RAID_3","Mira_RAID_9","Mira_RAID_1"])");
+}
+
+// A server that never trims the feed sends tens of thousands of items.
+TEST_F(NewsModels, TheBadgeOfALongFeedStaysRightThroughEachChange) {
+  News().Set(Feed(0, 30'000));
+  EXPECT_EQ(News().BadgeCount(), 30'000);
+  News().Receive(Push("Mira"));
+  News().Receive(Push("Mira"));
+  EXPECT_EQ(News().BadgeCount(), 30'002);
+
+  News().CheckBadges();
+  EXPECT_EQ(News().BadgeCount(), 0);
+  News().Receive(Push("Mira"));
+  News().Receive(Push("P7", "7"));
+  News().Receive(Push("Ba"));
+  EXPECT_EQ(News().BadgeCount(), 1);
+
+  News().Set(Feed(29'990, 30'010));
+  EXPECT_EQ(News().BadgeCount(), 10);
+  News().Set(Feed(0, 3));
+  EXPECT_EQ(News().BadgeCount(), 0);
+  News().Set(Feed(29'990, 30'010));
+  News().CheckBadges();
+  SignIn(1, 0, 8);
+  News().Set(Feed(29'995, 30'005));
+  EXPECT_EQ(News().BadgeCount(), 10);
+
+  // Only the items of the feed that was open when the popup last opened are kept as seen.
+  SignIn(1);
+  News().Set(Feed(0, 30'010));
+  EXPECT_EQ(News().BadgeCount(), 29'990);
+  News().Set({});
+  EXPECT_EQ(News().BadgeCount(), 0);
+}
+
+// The menus read it in every frame.
+TEST_F(NewsModels, ReadingTheBadgeOfALongFeedCostsNextToNothing) {
+  News().Set(Feed(0, 30'000));
+  const double start = CpuSeconds();
+  int64_t total = 0;
+  for (int frame = 0; frame < 1000; ++frame) total += News().BadgeCount();
+  EXPECT_EQ(total, 30'000'000);
+  EXPECT_LT(CpuSeconds() - start, 0.05);
 }
 
 TEST_F(NewsModels, BannersWaitForTheGate) {

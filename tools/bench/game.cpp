@@ -5,6 +5,7 @@
 #include "bench/bench.h"
 #include "driver/tour.h"
 #include "slot/model/machine_manager.h"
+#include "social/model/news_manager.h"
 #include "ui/windows/panel_manager.h"
 
 namespace orbit::bench {
@@ -140,10 +141,75 @@ void MeasureGrowth() {
   Print("memory_growth_mib", ResidentMiB() - before, 2);
 }
 
+// A feed that a server never trims, as a sign-in brings it.
+Json LongFeed(int items) {
+  Json feed = Json::array();
+  for (int item = 0; item < items; ++item) {
+    feed.push_back({{"type", 1 + item % 4},
+                    {"thumbtyp", "I"},
+                    {"thumb", std::to_string(1 + item % 8)},
+                    {"var", fmt::format("Rival {}|{}", item % 500, 1000 + item)},
+                    {"time", 1768384800 - 60 * item}});
+  }
+  return feed;
+}
+
+// The median frame of the idle game screen, and the worst frame from the news window's opening to its closing, once
+// something new has come, as it is scrolled and back. Each side runs in a process of its own, by turns, and keeps its
+// best run.
+void MeasureLongFeed() {
+  constexpr int kLong = 30'000;
+  struct Frames {
+    double IdleMilliseconds;
+    double WindowMilliseconds;
+  };
+  Frames& frames = SharedWithChildren<Frames>();
+  Frames best[2] = {{INFINITY, INFINITY}, {INFINITY, INFINITY}};
+  for (int run = 0; run < 2 * kRuns; ++run) {
+    const int side = run % 2 == (run / 2) % 2 ? 0 : 1;
+    frames = {};
+    const bool ran = PassesInOwnProcess([&] {
+      Driver driver;
+      driver.Network().Rewrites = [feed = LongFeed(side == 0 ? 0 : kLong)](const auto& exchange, Json& reply) {
+        if (exchange.Method == 9002) reply["result"]["news"] = feed;
+      };
+      EnterBusyScreen(driver, 10);
+      driver.Wait(5);
+      std::vector<double> idle;
+      double worst = 0;
+      std::function<void(double)> note = [&](double milliseconds) { idle.push_back(milliseconds); };
+      const FrameMeter meter(driver, [&](double milliseconds, DrawStats) { note(milliseconds); });
+      driver.Wait(10);
+
+      note = [](double) {};
+      driver.Server().AttackPlayer(driver.Server().LatestPlayer());
+      driver.WaitUntil([] { return NewsManager::Instance().BadgeCount() == 1; }, "the news of an attack");
+      driver.Wait(5);
+      driver.Tap("UIMenu/Button");
+      note = [&](double milliseconds) { worst = std::max(worst, milliseconds); };
+      driver.Tap("NewsMenuItem");
+      for (int swipe = 0; swipe < 4; ++swipe) driver.SwipeUp();
+      driver.Wait(1);
+      for (int swipe = 0; swipe < 4; ++swipe) driver.SwipeDown();
+      driver.Back();
+      driver.Wait(1);
+      if (PanelManager::IsFocused()) throw std::runtime_error("The news window did not close");
+      frames = {Median(idle), worst};
+    });
+    if (!ran) throw std::runtime_error("The long feed failed");
+    best[side] = {std::min(best[side].IdleMilliseconds, frames.IdleMilliseconds),
+                  std::min(best[side].WindowMilliseconds, frames.WindowMilliseconds)};
+  }
+  Print("frame_ms_added_by_feed_30000", best[1].IdleMilliseconds - best[0].IdleMilliseconds, 0.5);
+  Print("news_window_ms_max_feed_30000", best[1].WindowMilliseconds, 12);
+  Print("news_window_ms_max_feed_none", best[0].WindowMilliseconds);
+}
+
 const Group kAutoSpin("autospin", MeasureAutoSpin);
 const Group kIdling("idle", MeasureIdling);
 const Group kTour("tour", MeasureTour);
 const Group kGrowth("growth", MeasureGrowth);
+const Group kFeed("feed", MeasureLongFeed);
 
 }  // namespace
 }  // namespace orbit::bench

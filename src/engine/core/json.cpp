@@ -1,5 +1,7 @@
 #include "engine/core/json.h"
 
+#include <fmt/format.h>
+
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -134,6 +136,29 @@ Json ReadJson(std::string_view text, std::nothrow_t) {
   const Mended mended = Mend(text);
   if (mended.IsTooDeep) return Json(Json::value_t::discarded);
   return mended.Text ? Json::parse(*mended.Text, nullptr, false) : Json::parse(text, nullptr, false);
+}
+
+void AppendQuoted(std::string& json, std::string_view text) {
+  json += '"';
+  auto run = text.begin();
+  for (auto at = text.begin(); at != text.end(); ++at) {
+    const auto c = static_cast<unsigned char>(*at);
+    if (c >= 0x20 && c != '"' && c != '\\') continue;
+    json.append(run, at);
+    switch (c) {
+      case '"': json += "\\\""; break;
+      case '\\': json += "\\\\"; break;
+      case '\b': json += "\\b"; break;
+      case '\f': json += "\\f"; break;
+      case '\n': json += "\\n"; break;
+      case '\r': json += "\\r"; break;
+      case '\t': json += "\\t"; break;
+      default: json += fmt::format("\\u{:04x}", c);
+    }
+    run = at + 1;
+  }
+  json.append(run, text.end());
+  json += '"';
 }
 
 bool IsReadableJson(std::string_view text) {

@@ -3,6 +3,7 @@
 
 #include <new>
 #include <nlohmann/json.hpp>
+#include <string>
 #include <string_view>
 
 namespace orbit {
@@ -22,5 +23,9 @@ Json ReadJson(std::string_view text, std::nothrow_t);
 
 // Whether ReadJson would read the text, without building its value.
 bool IsReadableJson(std::string_view text);
+
+// Appends the text as a JSON string, quoted and escaped as Json writes one that is well-formed UTF-8, without building
+// a value: a run of characters that need no escape at a time. Bytes from 0x80 up are copied as they are.
+void AppendQuoted(std::string& json, std::string_view text);
 
 }  // namespace orbit

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/io/files.h"
@@ -15,6 +17,9 @@ struct Store {
   fs::path File;
   Json Values = Json::object();
   bool IsChanged = false;
+  // Each value as the file has it. A long one, such as the ids of a long news feed, is then not written out anew
+  // whenever another value changes.
+  std::unordered_map<std::string, std::string> Texts;
 };
 
 Store& Get() {
@@ -44,7 +49,38 @@ void Set(const std::string& key, Json value) {
   Json& stored = Get().Values[key];
   if (stored == value) return;
   stored = std::move(value);
+  Get().Texts.erase(key);
   Get().IsChanged = true;
+}
+
+// A long value is plain ASCII text, which is quoted faster without the value's own dump.
+std::string Dump(const Json& value) {
+  const auto isAscii = [](unsigned char c) { return c < 0x80; };
+  if (!value.is_string() || !std::ranges::all_of(value.get_ref<const std::string&>(), isAscii)) {
+    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+  }
+  std::string text;
+  text.reserve(value.get_ref<const std::string&>().size() * 9 / 8 + 2);
+  AppendQuoted(text, value.get_ref<const std::string&>());
+  return text;
+}
+
+// As Json's own dump with an indent of 2 has it, for the plain values that the store holds.
+std::string Text(Store& store) {
+  size_t size = 4;
+  for (const auto& [key, value] : store.Values.items()) {
+    std::string& entry = store.Texts[key];
+    if (entry.empty()) entry = Dump(key).append(": ").append(Dump(value));
+    size += entry.size() + 4;
+  }
+  std::string text = "{";
+  text.reserve(size);
+  for (const auto& [key, value] : store.Values.items()) {
+    text += text.size() == 1 ? "\n  " : ",\n  ";
+    text += store.Texts[key];
+  }
+  text += store.Values.empty() ? "}" : "\n}";
+  return text;
 }
 
 }  // namespace
@@ -65,7 +101,7 @@ void Save() {
   Store& store = Get();
   if (!store.IsChanged || store.File.empty()) return;
   try {
-    Files::WriteBeforeCopies(store.File, store.Values.dump(2, ' ', false, Json::error_handler_t::replace));
+    Files::WriteBeforeCopies(store.File, Text(store));
     store.IsChanged = false;
   } catch (const Files::NoRoom& failure) {
     Log::Error(fmt::format("The stored settings are not kept: {}", failure.what()));
@@ -92,6 +128,7 @@ std::string GetString(const std::string& key, const std::string& defaultValue) {
 void SetString(const std::string& key, const std::string& value) { Set(key, value); }
 
 void DeleteKey(const std::string& key) {
+  Get().Texts.erase(key);
   if (Get().Values.erase(key) > 0) Get().IsChanged = true;
 }
 

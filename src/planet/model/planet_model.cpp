@@ -27,15 +27,15 @@ std::shared_ptr<PlanetPartModel> PlanetModel::Item(int index) const {
 
 int PlanetModel::Current() const {
   int stars = 0;
-  for (const auto& part : m_Parts) stars += part->EarnedStars();
+  for (const auto* part : m_GradedParts) stars += part->EarnedStars();
   return stars;
 }
 
-bool PlanetModel::IsCompleted() const { return std::ranges::all_of(m_Parts, &PlanetPartModel::IsCompleted); }
+bool PlanetModel::IsCompleted() const { return std::ranges::all_of(m_GradedParts, &PlanetPartModel::IsCompleted); }
 
 int PlanetModel::GetBadgeCount(int64_t coin) const {
-  const auto isAffordable = [coin](const auto& part) { return !part->IsCompleted() && coin >= part->Price(); };
-  return static_cast<int>(std::ranges::count_if(m_Parts, isAffordable));
+  const auto isAffordable = [coin](const auto* part) { return !part->IsCompleted() && coin >= part->Price(); };
+  return static_cast<int>(std::ranges::count_if(m_GradedParts, isAffordable));
 }
 
 void PlanetModel::Set(int id, const PlanetParts& parts) {
@@ -81,6 +81,10 @@ void PlanetModel::Apply(const NumberedParts& parts) {
     auto part = Item(index);
     if (!part) part = m_Parts.emplace_back(std::make_shared<PlanetPartModel>(index, Id()));
     part->Set(Id(), entity);
+  }
+  m_GradedParts.clear();
+  for (const auto& part : m_Parts) {
+    if (part->Count() > 0) m_GradedParts.push_back(part.get());
   }
 }
 

@@ -60,6 +60,9 @@ class PlanetModel {
   Row<PlanetData> m_Data;
   Row<CardData> m_Card;
   std::vector<std::shared_ptr<PlanetPartModel>> m_Parts;
+  // Those of m_Parts that the part table gives grades. The badge reads them every frame, and a reply may name any
+  // number of parts that the tables do not have, which are complete and cost nothing.
+  std::vector<const PlanetPartModel*> m_GradedParts;
   int m_Maximum = 0;
 };
 

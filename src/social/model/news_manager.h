@@ -1,8 +1,10 @@
 // The news feed, which of it the player has seen, and the pushed items that wait for their banner.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <queue>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "engine/core/signal.h"
@@ -16,12 +18,12 @@ class NewsManager : public Singleton<NewsManager> {
   using NewsList = std::vector<std::shared_ptr<NewsModel>>;
 
   // Newest first.
-  NewsList GetItems() const;
+  NewsList GetItems() const { return m_Newest; }
   // By place in the feed; null when out of range.
   std::shared_ptr<NewsModel> Find(int index) const;
 
-  // The items not seen yet.
-  int BadgeCount() const;
+  // The items not seen yet. It is read every frame, and a feed may be long, so it is kept rather than counted.
+  int BadgeCount() const { return m_Unseen; }
   // Marks the whole feed seen.
   void CheckBadges();
 
@@ -46,11 +48,31 @@ class NewsManager : public Singleton<NewsManager> {
   void OnAwake() override;
 
  private:
+  // Of an id of the feed: the how-manyth it was to arrive, and whether it had been seen by then.
+  struct IdMark {
+    int Order = 0;
+    bool WasSeen = false;
+  };
+
+  using IdMarks = std::unordered_map<std::string, IdMark>;
+
+  // `seenBelow`: how many ids had arrived when the feed was last marked seen.
+  static bool IsSeen(const IdMark& mark, int seenBelow) { return mark.WasSeen || mark.Order < seenBelow; }
+
   void FollowPlayer();
+  // `hadSeen` tells whether the player has seen an id that is new to the feed, which m_Badges then no longer holds.
+  void Add(std::shared_ptr<NewsModel> item, const std::function<bool(const std::string&)>& hadSeen);
 
   int m_UserId = -1;
   NewsList m_Items;
+  NewsList m_Newest;
+  // Each id of the feed once, and the same in the order of the feed as stored once seen, without the brackets.
+  IdMarks m_Ids;
+  std::string m_IdsText;
+  int m_SeenBelow = 0;
+  // The ids that the player has seen are these, which are not in the feed, and those of the feed that IsSeen.
   std::unordered_set<std::string> m_Badges;
+  int m_Unseen = 0;
   std::queue<std::shared_ptr<NewsModel>> m_Queue;
   bool m_IsConnected = false;
   Signal<> m_Command;
