@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 #include <random>
+#include <thread>
 
 #include "sandbox/sandbox.h"
 
@@ -11,7 +12,21 @@ namespace {
 constexpr auto kLoopback = "127.0.0.1";
 constexpr size_t kLargestRequest = 64 * 1024;
 
-int Serve(int port, sandbox::Options options) {
+// A picture under /cdn/: a face or the bundle's art.
+bool IsPicture(const httplib::Request& request) {
+  return request.path.starts_with("/cdn/") && request.path.ends_with(".png");
+}
+
+// Sends the body a byte a second, as a poor link would.
+void Trickle(httplib::Response& response, const sandbox::Reply& reply) {
+  response.set_content_provider(reply.Body.size(), reply.ContentType,
+                                [body = reply.Body](size_t offset, size_t, httplib::DataSink& sink) {
+                                  std::this_thread::sleep_for(std::chrono::seconds(1));
+                                  return sink.write(body.data() + offset, 1);
+                                });
+}
+
+int Serve(int port, sandbox::Options options, bool isSlow) {
   httplib::Server server;
   server.set_payload_max_length(kLargestRequest);
   server.set_tcp_nodelay(true);
@@ -34,6 +49,7 @@ int Serve(int port, sandbox::Options options) {
   const auto answer = [&](const httplib::Request& request, httplib::Response& response) {
     const sandbox::Reply reply = sandbox.Handle(request.method, request.target, request.body);
     response.status = reply.Status;
+    if (isSlow && reply.Status == 200 && IsPicture(request)) return Trickle(response, reply);
     response.set_content(reply.Body, reply.ContentType.c_str());
   };
   server.Get(".*", answer).Post(".*", answer);
@@ -45,6 +61,7 @@ int Serve(int port, sandbox::Options options) {
 
 int main(int argc, char** argv) try {
   int port = 0;
+  bool isSlow = false;
   sandbox::Options options{.Seed = std::random_device()()};
   options.ContentFolder = std::filesystem::canonical("/proc/self/exe").parent_path() / "../../assets/server";
 
@@ -52,8 +69,9 @@ int main(int argc, char** argv) try {
   flags.add_option("--port", port, "Port on loopback; 0 picks a free one")->check(CLI::Range(0, 65535));
   flags.add_option("--data", options.DataFolder, "Folder that keeps the players")->required();
   flags.add_option("--seed", options.Seed, "Seed of the luck of new players");
+  flags.add_flag("--slow-pictures", isSlow, "Send the faces and the art under /cdn/ a byte a second");
   CLI11_PARSE(flags, argc, argv);
-  return Serve(port, options);
+  return Serve(port, options, isSlow);
 } catch (const std::exception& error) {
   std::cerr << "sandbox: " << error.what() << '\n';
   return 1;

@@ -145,8 +145,10 @@ bool TableCache::Keep(const std::string& name, int version, std::string text) co
 }
 
 Task<TableCache::Fetched> TableCache::Get(std::string name, int64_t version) const {
-  HttpResponse response =
-      co_await Http::Send({.Url = fmt::format("{}/{}?v={}", m_Uri, name, version), .Timeout = kDownloadSeconds});
+  // The list of versions is small, and the title waits for it: it does not queue behind art that is downloading.
+  const HttpKind kind = name == kVersionList ? HttpKind::Command : HttpKind::Download;
+  HttpResponse response = co_await Http::Send(
+      {.Url = fmt::format("{}/{}?v={}", m_Uri, name, version), .Timeout = kDownloadSeconds, .Kind = kind});
   if (response.Succeeded()) co_return Fetched{.Text = std::move(response.Body)};
   co_return Fetched{.Error = std::move(response.Error), .IsAbsent = response.IsRefused()};
 }

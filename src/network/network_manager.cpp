@@ -25,7 +25,8 @@ Task<Json> NetworkManager::Request(std::string url, int method, Json body, Handl
                                                    .Headers = {{"Content-Type", "application/json"}},
                                                    .Body = envelope.ToText(),
                                                    .Timeout = Timeout,
-                                                   .MaxBytes = kLargestReply});
+                                                   .MaxBytes = kLargestReply,
+                                                   .Kind = HttpKind::Command});
   if (!answer.Succeeded()) throw TransportException(fmt::format("Command {} failed: {}", method, answer.Error));
 
   // The parser's own message would quote the text, which may hold a session key. A body that is no envelope at all

@@ -169,6 +169,14 @@ class RealHttp : public ScriptedWorld {
     m_Web.Get("/moved", [](auto&, auto& response) { response.set_redirect("/large"); });
     m_Web.Get("/local", [](auto&, auto& response) { response.set_redirect("file:///etc/passwd"); });
     m_Web.Get("/stall", [this](auto&, auto&) { m_IsOver.wait(false); });
+    // A picture over a poor link: a byte a second, to the end of the test.
+    m_Web.Get("/trickle", [this](auto&, httplib::Response& response) {
+      ++m_Trickles;
+      response.set_content_provider(1 << 20, "image/png", [this](size_t, size_t, httplib::DataSink& sink) {
+        for (int tick = 0; tick < 20 && !m_IsOver; ++tick) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        return !m_IsOver && sink.write("x", 1);
+      });
+    });
     m_Web.Get("/cut", [](auto&, httplib::Response& response) {
       response.set_content_provider(100, "application/json", [](size_t, size_t, httplib::DataSink& sink) {
         sink.write("[", 1);
@@ -195,7 +203,19 @@ class RealHttp : public ScriptedWorld {
     return task.Result();
   }
 
+  // Polls the network until the condition holds or the seconds have passed, and yields the seconds that it took.
+  static double PollUntil(double seconds, const std::function<bool()>& isDone) {
+    const auto start = std::chrono::steady_clock::now();
+    const auto passed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
+    while (passed() < seconds && !isDone()) {
+      Pass(0.1);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return passed();
+  }
+
   std::string m_Base;
+  std::atomic<int> m_Trickles = 0;  // Downloads of /trickle that the server has begun to answer.
 
  private:
   httplib::Server m_Web;
@@ -222,6 +242,25 @@ TEST_F(RealHttp, EveryKindOfFailureEndsWithAnError) {
   EXPECT_THAT(Fetch({.Url = m_Base + "/stall", .Timeout = 0.05}).Error, HasSubstr("Timeout"));
   EXPECT_THAT(Fetch({.Url = m_Base + "/local"}).Error, HasSubstr("protocol"));
   EXPECT_THAT(Fetch({.Url = "file:///etc/passwd"}).Error, HasSubstr("http"));
+}
+
+// Slow pictures take every connection that downloads may have to a host, and more wait for one; a command to the same
+// host goes out at once beside them, and its time-out counts from when it is asked.
+TEST_F(RealHttp, ACommandGoesOutAtOnceWhateverIsDownloading) {
+  std::vector<Task<HttpResponse>> downloads;
+  for (int picture = 0; picture < 7; ++picture) downloads.push_back(Http::Send({.Url = m_Base + "/trickle"}));
+  PollUntil(2, [this] { return m_Trickles == 5; });
+  const Task<HttpResponse> spin = Http::Send(
+      {"POST", m_Base + "/echo", {{"Content-Type", "application/json"}}, "{}", 15, kLargestReply, HttpKind::Command});
+  const Task<HttpResponse> unheard = Http::Send({.Url = m_Base + "/stall", .Timeout = 1, .Kind = HttpKind::Command});
+  const double seconds = PollUntil(3, [&] { return spin.IsEnded() && unheard.IsEnded(); });
+
+  ASSERT_TRUE(spin.IsEnded() && unheard.IsEnded()) << "The commands waited behind the downloads";
+  EXPECT_EQ(spin.Result().Body, "application/json{}");
+  EXPECT_THAT(unheard.Result().Error, HasSubstr("Timeout"));
+  EXPECT_LT(seconds, 2);
+  EXPECT_EQ(m_Trickles, 5) << "Downloads to one host go a few at a time";
+  EXPECT_TRUE(std::ranges::none_of(downloads, &Task<HttpResponse>::IsEnded));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "platform/standin/standins.h"
 #include "slot/model/user_manager.h"
 #include "support/journey.h"
+#include "support/web_sandbox.h"
 #include "ui/transitions/layout_transition.h"
 #include "ui/tutorial/tutorial_manager.h"
 
@@ -78,6 +79,26 @@ TEST_F(Launch, AFirstStartLeadsThroughConsentAndTheGuestQuestionToTheGame) {
   EXPECT_EQ(TextOf("SystemPopup/Message"), "Do you want to quit the game?");
   Back();
   EXPECT_FALSE(System::IsQuitting());
+}
+
+// Over a poor link the faces and the art come a byte a second from the server's own host, and hold every connection
+// that downloads may have to it. The commands go out beside them: the first start reaches the game, and a spin after
+// the ranking's faces is answered at once.
+TEST_F(Launch, OverAPoorLinkNeitherTheStartNorASpinWaitsForThePictures) {
+  WebSandbox web(
+      {.ContentFolder = Engine::BuiltAssets() / "server", .Clock = [start = m_Options.StartTime] { return start; }},
+      true);
+  web.Server().ArrangeNewPlayers({.Spins = 10});
+  m_Options.Entry = web.Server().EntryAddress();
+  Drive().Enter();
+  OpenFromMenu("LeaderboardMenuItem");
+  Tap("TabView/1");
+  Back();
+
+  const auto tapped = std::chrono::steady_clock::now();
+  Tap("SpinButton");
+  WaitForText("SpinGauge/Label", "9/50");
+  EXPECT_LT(std::chrono::steady_clock::now() - tapped, std::chrono::seconds(2));
 }
 
 TEST_F(Launch, AFirstStartReportsEachStepInOrderAndNamesThePlayerOnceSignedIn) {

@@ -1,7 +1,3 @@
-#include <httplib.h>
-
-#include <thread>
-
 #include "account/model/account_manager.h"
 #include "account/model/cloud_messaging_manager.h"
 #include "account/model/game_command.h"
@@ -32,6 +28,7 @@
 #include "social/model/news_manager.h"
 #include "support/journey.h"
 #include "support/mirrors.h"
+#include "support/web_sandbox.h"
 
 namespace orbit {
 namespace {
@@ -144,23 +141,13 @@ TEST_F(SigningIn, EveryMirrorEqualsTheServersState) {
 
 TEST_F(SigningIn, OverRealHttpEveryMirrorEqualsTheStateOfAServerWithAnotherClock) {
   const int64_t serverTime = m_Options.StartTime + 3600;
-  httplib::Server web;
-  const std::string base = "http://127.0.0.1:" + std::to_string(web.bind_to_any_port("127.0.0.1"));
-  sandbox::Sandbox server(
-      {.ContentFolder = Engine::BuiltAssets() / "server", .Clock = [=] { return serverTime; }, .BaseAddress = base});
+  WebSandbox web({.ContentFolder = Engine::BuiltAssets() / "server", .Clock = [=] { return serverTime; }});
+  sandbox::Sandbox& server = web.Server();
   server.ArrangeNewPlayers(kVeteran);
-  const auto answer = [&](const httplib::Request& request, httplib::Response& response) {
-    const sandbox::Reply reply = server.Handle(request.method, request.target, request.body);
-    response.status = reply.Status;
-    response.set_content(reply.Body, reply.ContentType.c_str());
-  };
-  web.Get(".*", answer).Post(".*", answer).set_tcp_nodelay(true).set_keep_alive_max_count(1);
-  const std::jthread serving([&] { web.listen_after_bind(); });
-  while (!web.is_running()) std::this_thread::yield();
 
   m_Options.Entry = server.EntryAddress();
   EXPECT_NO_THROW(SignInAsGuest());
-  web.stop();
+  web.Stop();
   ExpectEveryMirrorEquals(server.State(server.LatestPlayer()));
   EXPECT_NEAR(TimeManager::CurrentTimestamp(), serverTime, 1);
 }

@@ -79,11 +79,14 @@ sandbox::Sandbox& Driver::Server() {
 SandboxTransport& Driver::Network() { return dynamic_cast<SandboxTransport&>(*m_Transport); }
 
 void Driver::Frame(double seconds) {
+  const auto start = std::chrono::steady_clock::now();
   if (BeforeFrame) BeforeFrame();
   GetEngine().Step(seconds);
   if (AfterFrame) AfterFrame();
-  // Game time stands still while real requests are in flight.
-  while (!m_Server && !m_Transport->IsIdle()) {
+  // While real requests are in flight, game time runs no faster than real time, as on a device: an answer that comes
+  // at once comes within the frame, and a slow download holds back nothing that does not wait for it.
+  const auto end = start + std::chrono::duration<double>(seconds);
+  while (!m_Server && !m_Transport->IsIdle() && std::chrono::steady_clock::now() < end) {
     std::this_thread::sleep_for(std::chrono::microseconds(200));
     Http::Poll();
   }

@@ -52,7 +52,9 @@ std::shared_ptr<AssetFile> RemoteFile(const std::string& name, const Json& entry
 Task<> RequestList() {
   while (!Get().IsListCurrent) {
     const std::string path = Get().RemotePath;
-    const HttpResponse response = co_await Http::Send({.Url = path + "/catalog.json", .Timeout = kListSeconds});
+    // The list is small, and the start waits for it: it does not queue behind the files that it lists.
+    const HttpResponse response =
+        co_await Http::Send({.Url = path + "/catalog.json", .Timeout = kListSeconds, .Kind = HttpKind::Command});
     if (path != Get().RemotePath) continue;
     if (response.Status == kNotFound) {
       // A server need not offer remote assets at all.

@@ -87,30 +87,29 @@ class Exchange {
   std::string m_Body;
 };
 
-class CurlTransport : public HttpTransport {
+// Exchanges that share connections: one multi handle, and what it runs.
+class Pool {
  public:
-  CurlTransport() {
-    if (curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK) m_Multi = curl_multi_init();
-    // Dozens of files are asked for at once; a connection for each would overflow a small server's queue.
-    if (m_Multi) curl_multi_setopt(m_Multi, CURLMOPT_MAX_HOST_CONNECTIONS, 5L);
+  // No limit on the connections to a host when it is 0.
+  explicit Pool(long hostConnections) {
     if (!m_Multi) throw std::runtime_error("Cannot start the HTTP client");
+    curl_multi_setopt(m_Multi, CURLMOPT_MAX_HOST_CONNECTIONS, hostConnections);
   }
-
-  ~CurlTransport() override {
+  Pool(const Pool&) = delete;
+  ~Pool() {
     for (const auto& [handle, exchange] : m_Exchanges) curl_multi_remove_handle(m_Multi, handle);
     m_Exchanges.clear();
     curl_multi_cleanup(m_Multi);
-    curl_global_cleanup();
   }
 
-  void Start(HttpRequest request, Promise<HttpResponse> reply) override {
+  void Start(HttpRequest request, Promise<HttpResponse> reply) {
     auto exchange = std::make_unique<Exchange>(std::move(request), std::move(reply));
     CURL* handle = exchange->Handle();
     m_Exchanges.emplace(handle, std::move(exchange));
     curl_multi_add_handle(m_Multi, handle);
   }
 
-  void Poll() override {
+  void Poll() {
     if (IsIdle()) return;
     int count = 0;
     curl_multi_perform(m_Multi, &count);
@@ -122,11 +121,45 @@ class CurlTransport : public HttpTransport {
     }
   }
 
-  bool IsIdle() const override { return m_Exchanges.empty(); }
+  bool IsIdle() const { return m_Exchanges.empty(); }
 
  private:
-  CURLM* m_Multi = nullptr;
+  CURLM* m_Multi = curl_multi_init();
   std::map<CURL*, std::unique_ptr<Exchange>> m_Exchanges;
+};
+
+// Curl's own state, for as long as the pools live.
+class Library {
+ public:
+  Library() {
+    if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) throw std::runtime_error("Cannot start the HTTP client");
+  }
+  Library(const Library&) = delete;
+  ~Library() { curl_global_cleanup(); }
+};
+
+// Downloads and commands have pools of their own, so that a command never waits for a connection that a slow file
+// holds. Within its pool, a download that finds its host's connections taken waits for one of them.
+class CurlTransport : public HttpTransport {
+ public:
+  void Start(HttpRequest request, Promise<HttpResponse> reply) override {
+    (request.Kind == HttpKind::Command ? m_Commands : m_Downloads).Start(std::move(request), std::move(reply));
+  }
+
+  void Poll() override {
+    m_Commands.Poll();
+    m_Downloads.Poll();
+  }
+
+  bool IsIdle() const override { return m_Commands.IsIdle() && m_Downloads.IsIdle(); }
+
+ private:
+  // Dozens of files are asked for at once; a connection for each would overflow a small server's queue.
+  static constexpr long kDownloadsPerHost = 5;
+
+  Library m_Library;
+  Pool m_Downloads{kDownloadsPerHost};
+  Pool m_Commands{0};
 };
 
 }  // namespace

@@ -14,6 +14,14 @@ namespace orbit {
 // small enough that reading the worst text of that size into a JSON value stays within a few hundred MiB.
 inline constexpr size_t kLargestReply = 4 << 20;
 
+// Which connections an exchange may take. Downloads go a few at a time to each host, so that dozens of files asked for
+// at once do not overflow a small server's queue; a command goes out at once, on connections of its own, whatever is
+// downloading, so that its time-out counts from when it is asked.
+enum class HttpKind {
+  Download,  // A file that may be large or slow: art, a picture, a table.
+  Command,   // A short exchange that someone is waiting on.
+};
+
 struct HttpRequest {
   std::string Method = "GET";
   std::string Url;
@@ -21,6 +29,7 @@ struct HttpRequest {
   std::string Body;
   double Timeout = 60;  // Seconds for the whole exchange.
   size_t MaxBytes = 64 << 20;
+  HttpKind Kind = HttpKind::Download;
 };
 
 struct HttpResponse {

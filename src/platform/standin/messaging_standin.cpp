@@ -54,7 +54,8 @@ Task<> MessagingStandin::Collect() {
   const std::string url = SandboxUrl("/push?token=" + m_Token);
   if (IsFailing || m_IsCollecting || !m_HostHasMessages || m_Token.empty() || url.empty()) co_return;
   m_IsCollecting = true;
-  const HttpResponse response = co_await Http::Send({.Url = url, .Timeout = kPollSeconds, .MaxBytes = kLargestReply});
+  const HttpResponse response =
+      co_await Http::Send({.Url = url, .Timeout = kPollSeconds, .MaxBytes = kLargestReply, .Kind = HttpKind::Command});
   m_IsCollecting = false;
 
   // A host that was not heard, that is busy for a moment, or whose good answer broke off on the way may answer at the
