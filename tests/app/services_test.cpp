@@ -98,70 +98,71 @@ TEST_F(Services, AProfileThatLeadsNowhereHasNoAddress) {
   EXPECT_EQ(resources.GetProfile(ProfileType::F, "?"), "");
 }
 
-// The server names the support address. Whatever it holds is one recipient, with no header or body of its own.
-TEST_F(Services, TheSupportMailGoesToOneBareAddress) {
+// Each address, given to `open`, opens what it is paired with, or nothing and logs an error when that is empty.
+void ExpectOpened(LoggedErrors& errors, const std::vector<std::pair<std::string, std::string>>& cases,
+                  const std::function<void(const std::string&)>& open) {
   std::vector<std::string> opened;
   System::SetUrlOpener([&](const std::string& url) { opened.push_back(url); });
-  const std::vector<std::pair<std::string, std::string>> cases{
-      {"help@example.com", "mailto:help@example.com"},
-      {"help+game.1@mail.example.com", "mailto:help+game.1@mail.example.com"},
-      {"help@example.com?attach=/etc/passwd&body=Send%20it", ""},
-      {"help@example.com&cc=all@example.com", ""},
-      {"a&b@example.com", "mailto:a%26b@example.com"},
-      {"who?cc=x@example.com", "mailto:who%3Fcc%3Dx@example.com"},
-      {"100%help@example.com", "mailto:100%25help@example.com"},
-      {"#help@example.com", "mailto:%23help@example.com"},
-      {"ayuda@ejemplo.españa", "mailto:ayuda@ejemplo.espa%C3%B1a"},
-      {" help@example.com\n", "mailto:help@example.com"},
-      {"help @example.com", ""},
-      {"help@example.com\nBcc: all@example.com", ""},
-      {"help@exa mple.com", ""},
-      {"help.example.com", ""},
-      {"help@@example.com", ""},
-      {"@example.com", ""},
-      {"help@", ""},
-      {"help@.example.com", ""},
-      {"mailto:help@example.com", ""},
-      {"", ""}};
   for (const auto& [address, url] : cases) {
-    GameManager::Instance().SetServiceInfo({.Support = address});
-    GameManager::Instance().ContactSupport();
+    open(address);
     EXPECT_EQ(std::exchange(opened, {}), url.empty() ? std::vector<std::string>{} : std::vector{url}) << address;
-    EXPECT_THAT(m_Errors.Take(), testing::SizeIs(url.empty() ? 1 : 0)) << address;
+    EXPECT_THAT(errors.Take(), testing::SizeIs(url.empty() ? 1 : 0)) << address;
   }
   System::SetUrlOpener(nullptr);
+}
+
+// The server names the support address. Whatever it holds is one recipient, with no header or body of its own.
+TEST_F(Services, TheSupportMailGoesToOneBareAddress) {
+  ExpectOpened(m_Errors,
+               {{"help@example.com", "mailto:help@example.com"},
+                {"help+game.1@mail.example.com", "mailto:help+game.1@mail.example.com"},
+                {"help@example.com?attach=/etc/passwd&body=Send%20it", ""},
+                {"help@example.com&cc=all@example.com", ""},
+                {"a&b@example.com", "mailto:a%26b@example.com"},
+                {"who?cc=x@example.com", "mailto:who%3Fcc%3Dx@example.com"},
+                {"100%help@example.com", "mailto:100%25help@example.com"},
+                {"#help@example.com", "mailto:%23help@example.com"},
+                {"ayuda@ejemplo.españa", "mailto:ayuda@ejemplo.espa%C3%B1a"},
+                {" help@example.com\n", "mailto:help@example.com"},
+                {"help @example.com", ""},
+                {"help@example.com\nBcc: all@example.com", ""},
+                {"help@exa mple.com", ""},
+                {"help.example.com", ""},
+                {"help@@example.com", ""},
+                {"@example.com", ""},
+                {"help@", ""},
+                {"help@.example.com", ""},
+                {"mailto:help@example.com", ""},
+                {"", ""}},
+               [](const std::string& address) {
+                 GameManager::Instance().SetServiceInfo({.Support = address});
+                 GameManager::Instance().ContactSupport();
+               });
 }
 
 // The help, terms, privacy and social pages come from the server too. They open only as web pages, or as one bare mail
 // address, so that no parameter of theirs reaches the mail program.
 TEST_F(Services, APageOpensOnlyAsAWebPageOrOneBareMailAddress) {
-  std::vector<std::string> opened;
-  System::SetUrlOpener([&](const std::string& url) { opened.push_back(url); });
-  const std::vector<std::pair<std::string, std::string>> cases{
-      {"https://help.example/faq?lang=es#top", "https://help.example/faq?lang=es#top"},
-      {"HTTP://help.example/", "HTTP://help.example/"},
-      {"mailto:help@example.com", "mailto:help@example.com"},
-      {"MAILTO: help@example.com ", "mailto:help@example.com"},
-      {"mailto:someone@host?attach=/etc/passwd&body=x", ""},
-      {"mailto:help@example.com&cc=all@example.com", ""},
-      {"mailto:a@b.example,c@d.example", ""},
-      {"mailto:help@example.com\nBcc:all@example.com", ""},
-      {"mailto:who%3Fcc%3Dx@example.com", "mailto:who%253Fcc%253Dx@example.com"},
-      {"mailto:", ""},
-      {"help@example.com", ""},
-      {"file:///etc/passwd", ""},
-      {"javascript:alert(1)", ""},
-      {"intent://scan/#Intent;scheme=zxing;end", ""},
-      {"sms:+15551234", ""},
-      {"--help", ""},
-      {"https://help.example/\nx", ""},
-      {"", ""}};
-  for (const auto& [page, url] : cases) {
-    GameManager::Instance().OpenPage(page);
-    EXPECT_EQ(std::exchange(opened, {}), url.empty() ? std::vector<std::string>{} : std::vector{url}) << page;
-    EXPECT_THAT(m_Errors.Take(), testing::SizeIs(url.empty() ? 1 : 0)) << page;
-  }
-  System::SetUrlOpener(nullptr);
+  ExpectOpened(m_Errors,
+               {{"https://help.example/faq?lang=es#top", "https://help.example/faq?lang=es#top"},
+                {"HTTP://help.example/", "HTTP://help.example/"},
+                {"mailto:help@example.com", "mailto:help@example.com"},
+                {"MAILTO: help@example.com ", "mailto:help@example.com"},
+                {"mailto:someone@host?attach=/etc/passwd&body=x", ""},
+                {"mailto:help@example.com&cc=all@example.com", ""},
+                {"mailto:a@b.example,c@d.example", ""},
+                {"mailto:help@example.com\nBcc:all@example.com", ""},
+                {"mailto:who%3Fcc%3Dx@example.com", "mailto:who%253Fcc%253Dx@example.com"},
+                {"mailto:", ""},
+                {"help@example.com", ""},
+                {"file:///etc/passwd", ""},
+                {"javascript:alert(1)", ""},
+                {"intent://scan/#Intent;scheme=zxing;end", ""},
+                {"sms:+15551234", ""},
+                {"--help", ""},
+                {"https://help.example/\nx", ""},
+                {"", ""}},
+               [](const std::string& page) { GameManager::Instance().OpenPage(page); });
 }
 
 TEST_F(Services, StoredValuesAreEachPlayersOwnAndSavedAtOnce) {
