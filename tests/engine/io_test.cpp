@@ -63,6 +63,31 @@ TEST_F(Device, ALongSettingCostsTheSavesOfTheOthersLittleAndIsKeptAsItWas) {
   EXPECT_EQ(Prefs::GetString("Plain"), plain);
 }
 
+// Whatever the file holds, another version's values included, is written back as Json writes the whole store.
+TEST_F(Device, SettingsOfEveryKindAreWrittenBackAsTheyWere) {
+  const fs::path file = m_Folder / "prefs.json";
+  const std::string stored = R"({
+  "Coin": 18446744073709551615,
+  "Rate": 1.5e+300,
+  "Sound": true,
+  "Faces": {
+    "7": [
+      1,
+      {
+        "time": 0.1
+      }
+    ],
+    "8": {}
+  },
+  "Gone": [],
+  "Name": "\u0001é\t")";
+  Files::WriteAtomically(file, stored + "\n}");
+  Prefs::Open(file);
+  Prefs::SetInt("Bet", 2);
+  Prefs::Save();
+  EXPECT_EQ(Files::Read(file), stored + ",\n  \"Bet\": 2\n}");
+}
+
 TEST_F(Device, UnreadableSettingsAreSetAsideAndNeverOverwritten) {
   const fs::path file = m_Folder / "prefs.json";
   for (const char* damaged : {R"({"GuestId": "first)", R"(["second"])"}) {
