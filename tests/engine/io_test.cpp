@@ -50,7 +50,8 @@ TEST_F(Device, ALongSettingCostsTheSavesOfTheOthersLittleAndIsKeptAsItWas) {
     Prefs::SetInt("7_Bet", bet);
     Prefs::Save();
   }
-  EXPECT_LT(CpuSeconds() - start, 1.5);
+  // About 0.13 s with sanitizers, and ten times that when every save quotes the long value anew.
+  EXPECT_LT(CpuSeconds() - start, 0.5);
   Prefs::DeleteKey("7_Bet");
   Prefs::SetString("Ünïcode", "\u00e9\u4e00\"");
   const std::string plain("\"\\/\b\f\n\r\t\x01\x1f\x7f ~\0", 14);
