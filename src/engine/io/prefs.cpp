@@ -59,8 +59,11 @@ std::string Dump(const Json& value) {
   const auto isAscii = [](unsigned char c) { return c < 0x80; };
   if (!value.is_string() || !std::ranges::all_of(value.get_ref<const std::string&>(), isAscii)) {
     // Only a nested array or object spans lines, and no line break is left unescaped in a string.
-    std::string text = value.dump(2, ' ', false, Json::error_handler_t::replace);
-    for (size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 1)) text.insert(at + 1, "  ");
+    std::string text;
+    for (const char c : value.dump(2, ' ', false, Json::error_handler_t::replace)) {
+      text += c;
+      if (c == '\n') text += "  ";
+    }
     return text;
   }
   std::string text;
