@@ -50,7 +50,8 @@ TEST_F(Device, ALongSettingCostsTheSavesOfTheOthersLittleAndIsKeptAsItWas) {
     Prefs::SetInt("7_Bet", bet);
     Prefs::Save();
   }
-  EXPECT_LT(CpuSeconds() - start, 1.5);
+  // About 0.13 s with sanitizers, and ten times that when every save quotes the long value anew.
+  EXPECT_LT(CpuSeconds() - start, 0.5);
   Prefs::DeleteKey("7_Bet");
   Prefs::SetString("Ünïcode", "\u00e9\u4e00\"");
   const std::string plain("\"\\/\b\f\n\r\t\x01\x1f\x7f ~\0", 14);
@@ -61,6 +62,31 @@ TEST_F(Device, ALongSettingCostsTheSavesOfTheOthersLittleAndIsKeptAsItWas) {
   Prefs::Open(file);
   EXPECT_EQ(Prefs::GetString("7_News"), ids.dump());
   EXPECT_EQ(Prefs::GetString("Plain"), plain);
+}
+
+// Whatever the file holds, another version's values included, is written back as Json writes the whole store.
+TEST_F(Device, SettingsOfEveryKindAreWrittenBackAsTheyWere) {
+  const fs::path file = m_Folder / "prefs.json";
+  const std::string stored = R"({
+  "Coin": 18446744073709551615,
+  "Rate": 1.5e+300,
+  "Sound": true,
+  "Faces": {
+    "7": [
+      1,
+      {
+        "time": 0.1
+      }
+    ],
+    "8": {}
+  },
+  "Gone": [],
+  "Name": "\u0001é\t")";
+  Files::WriteAtomically(file, stored + "\n}");
+  Prefs::Open(file);
+  Prefs::SetInt("Bet", 2);
+  Prefs::Save();
+  EXPECT_EQ(Files::Read(file), stored + ",\n  \"Bet\": 2\n}");
 }
 
 TEST_F(Device, UnreadableSettingsAreSetAsideAndNeverOverwritten) {

@@ -53,11 +53,18 @@ void Set(const std::string& key, Json value) {
   Get().IsChanged = true;
 }
 
-// A long value is plain ASCII text, which is quoted faster without the value's own dump.
+// A value as it stands one level into the whole store's dump with an indent of 2. A long value is plain ASCII text,
+// which is quoted faster without the value's own dump.
 std::string Dump(const Json& value) {
   const auto isAscii = [](unsigned char c) { return c < 0x80; };
   if (!value.is_string() || !std::ranges::all_of(value.get_ref<const std::string&>(), isAscii)) {
-    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+    // Only a nested array or object spans lines, and no line break is left unescaped in a string.
+    std::string text;
+    for (const char c : value.dump(2, ' ', false, Json::error_handler_t::replace)) {
+      text += c;
+      if (c == '\n') text += "  ";
+    }
+    return text;
   }
   std::string text;
   text.reserve(value.get_ref<const std::string&>().size() * 9 / 8 + 2);
@@ -65,7 +72,7 @@ std::string Dump(const Json& value) {
   return text;
 }
 
-// As Json's own dump with an indent of 2 has it, for the plain values that the store holds.
+// As Json's own dump with an indent of 2 has it.
 std::string Text(Store& store) {
   size_t size = 4;
   for (const auto& [key, value] : store.Values.items()) {
