@@ -2,10 +2,10 @@
 
 #include <thread>
 
+#include "driver/sandbox_transport.h"
 #include "engine/io/files.h"
 #include "engine/io/prefs.h"
 #include "engine/io/system.h"
-#include "driver/sandbox_transport.h"
 #include "support/scripted_world.h"
 
 namespace orbit {

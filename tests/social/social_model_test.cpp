@@ -65,7 +65,8 @@ TEST_F(NewsModels, PushesTakeTheirPlaceAmongTheNewestFirstAndAreStoredInFeedOrde
   EXPECT_THAT(items,
               ElementsAre("Mira_RAID_9", "P3_RAID_3", "Mira_RAID_3", "Mira_RAID_3", "P2_RAID_2", "Mira_RAID_1"));
   News().CheckBadges();
-  EXPECT_EQ(CacheManager::Instance().GetString("News"), R"(["P2_RAID_2","P3_RAID_3","Mira_RAID_3","Mira_RAID_9","Mira_RAID_1"])");
+  EXPECT_EQ(CacheManager::Instance().GetString("News"),
+            R"(["P2_RAID_2","P3_RAID_3","Mira_RAID_3","Mira_RAID_9","Mira_RAID_1"])");
 }
 
 // A server that never trims the feed sends tens of thousands of items.
