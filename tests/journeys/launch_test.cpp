@@ -101,6 +101,21 @@ TEST_F(Launch, OverAPoorLinkNeitherTheStartNorASpinWaitsForThePictures) {
   EXPECT_LT(std::chrono::steady_clock::now() - tapped, std::chrono::seconds(2));
 }
 
+// The art still trickles in when the title starts again, and the tables' copies were dropped for room: the title
+// fetches the tables beside the art instead of behind it.
+TEST_F(Launch, OverAPoorLinkTheTablesThatTheTitleFetchesAgainDoNotWaitForTheArt) {
+  WebSandbox web(
+      {.ContentFolder = Engine::BuiltAssets() / "server", .Clock = [start = m_Options.StartTime] { return start; }},
+      true);
+  m_Options.Entry = web.Server().EntryAddress();
+  Drive().Enter();
+  Files::MakeRoom();
+
+  SceneManager::Load("TitleScene");
+  WaitFor("TitleScene");
+  Drive().SignIn();
+}
+
 TEST_F(Launch, AFirstStartReportsEachStepInOrderAndNamesThePlayerOnceSignedIn) {
   Enter();
   std::vector<std::string> tokens, players;
