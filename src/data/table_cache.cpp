@@ -145,8 +145,9 @@ bool TableCache::Keep(const std::string& name, int version, std::string text) co
 }
 
 Task<TableCache::Fetched> TableCache::Get(std::string name, int64_t version) const {
-  // The list of versions is small, and the title waits for it: it does not queue behind art that is downloading.
-  const HttpKind kind = name == kVersionList ? HttpKind::Command : HttpKind::Download;
+  // The title waits for the tables: none queues behind art that is downloading, and the small list of versions goes
+  // out at once.
+  const HttpKind kind = name == kVersionList ? HttpKind::Command : HttpKind::Awaited;
   HttpResponse response = co_await Http::Send(
       {.Url = fmt::format("{}/{}?v={}", m_Uri, name, version), .Timeout = kDownloadSeconds, .Kind = kind});
   if (response.Succeeded()) co_return Fetched{.Text = std::move(response.Body)};

@@ -271,18 +271,22 @@ TEST_F(RealHttp, EveryKindOfFailureEndsWithAnError) {
 }
 
 // Slow pictures take every connection that downloads may have to a host, and more wait for one; a command to the same
-// host goes out at once beside them, and its time-out counts from when it is asked.
-TEST_F(RealHttp, ACommandGoesOutAtOnceWhateverIsDownloading) {
+// host goes out at once beside them, and its time-out counts from when it is asked, and so does a file that the game
+// waits for.
+TEST_F(RealHttp, ACommandOrAnAwaitedFileGoesOutAtOnceWhateverIsDownloading) {
   std::vector<Task<HttpResponse>> downloads;
   for (int picture = 0; picture < 7; ++picture) downloads.push_back(Http::Send({.Url = m_Base + "/trickle"}));
   PollUntil(2, [this] { return m_Trickles == 5; });
   const Task<HttpResponse> spin = Http::Send(
       {"POST", m_Base + "/echo", {{"Content-Type", "application/json"}}, "{}", 15, kLargestReply, HttpKind::Command});
   const Task<HttpResponse> unheard = Http::Send({.Url = m_Base + "/stall", .Timeout = 1, .Kind = HttpKind::Command});
-  const double seconds = PollUntil(3, [&] { return spin.IsEnded() && unheard.IsEnded(); });
+  const Task<HttpResponse> table = Http::Send({.Url = m_Base + "/large", .Kind = HttpKind::Awaited});
+  const double seconds = PollUntil(3, [&] { return spin.IsEnded() && unheard.IsEnded() && table.IsEnded(); });
 
   ASSERT_TRUE(spin.IsEnded() && unheard.IsEnded()) << "The commands waited behind the downloads";
+  ASSERT_TRUE(table.IsEnded()) << "The awaited file waited behind the downloads";
   EXPECT_EQ(spin.Result().Body, "application/json{}");
+  EXPECT_EQ(table.Result().Body.size(), 1u << 20);
   EXPECT_THAT(unheard.Result().Error, HasSubstr("Timeout"));
   EXPECT_LT(seconds, 2);
   EXPECT_EQ(m_Trickles, 5) << "Downloads to one host go a few at a time";

@@ -49,6 +49,18 @@ class Launch : public Journey {
     std::erase_if(warnings, [](const std::string& warning) { return warning.find("catalogue") == warning.npos; });
     return warnings;
   }
+
+  // The game plays against a sandbox on loopback whose faces and art come a byte a second from its own host, and hold
+  // every connection that downloads may have to it.
+  WebSandbox& OverAPoorLink() {
+    m_Web = std::make_unique<WebSandbox>(sandbox::Options{.ContentFolder = Engine::BuiltAssets() / "server",
+                                                          .Clock = [start = m_Options.StartTime] { return start; }},
+                                         true);
+    m_Options.Entry = m_Web->Server().EntryAddress();
+    return *m_Web;
+  }
+
+  std::unique_ptr<WebSandbox> m_Web;
 };
 
 TEST_F(Launch, AFirstStartLeadsThroughConsentAndTheGuestQuestionToTheGame) {
@@ -81,15 +93,11 @@ TEST_F(Launch, AFirstStartLeadsThroughConsentAndTheGuestQuestionToTheGame) {
   EXPECT_FALSE(System::IsQuitting());
 }
 
-// Over a poor link the faces and the art come a byte a second from the server's own host, and hold every connection
-// that downloads may have to it. The commands go out beside them: the first start reaches the game, and a spin after
-// the ranking's faces is answered at once.
+// Over a poor link the commands go out beside the faces and the art: the first start reaches the game, and a spin
+// after the ranking's faces is answered at once.
 TEST_F(Launch, OverAPoorLinkNeitherTheStartNorASpinWaitsForThePictures) {
-  WebSandbox web(
-      {.ContentFolder = Engine::BuiltAssets() / "server", .Clock = [start = m_Options.StartTime] { return start; }},
-      true);
+  WebSandbox& web = OverAPoorLink();
   web.Server().ArrangeNewPlayers({.Spins = 10});
-  m_Options.Entry = web.Server().EntryAddress();
   Drive().Enter();
   OpenFromMenu("LeaderboardMenuItem");
   Tap("TabView/1");
@@ -99,6 +107,18 @@ TEST_F(Launch, OverAPoorLinkNeitherTheStartNorASpinWaitsForThePictures) {
   Tap("SpinButton");
   WaitForText("SpinGauge/Label", "9/50");
   EXPECT_LT(std::chrono::steady_clock::now() - tapped, std::chrono::seconds(2));
+}
+
+// The art still trickles in when the title starts again, and the tables' copies were dropped for room: the title
+// fetches the tables beside the art instead of behind it.
+TEST_F(Launch, OverAPoorLinkTheTablesThatTheTitleFetchesAgainDoNotWaitForTheArt) {
+  OverAPoorLink();
+  Drive().Enter();
+  Files::MakeRoom();
+
+  SceneManager::Load("TitleScene");
+  WaitFor("TitleScene");
+  Drive().SignIn();
 }
 
 TEST_F(Launch, AFirstStartReportsEachStepInOrderAndNamesThePlayerOnceSignedIn) {

@@ -138,27 +138,39 @@ class Library {
   ~Library() { curl_global_cleanup(); }
 };
 
-// Downloads and commands have pools of their own, so that a command never waits for a connection that a slow file
-// holds. Within its pool, a download that finds its host's connections taken waits for one of them.
+// Each kind of exchange has a pool of its own, so that neither a command nor a file that the game waits for ever waits
+// for a connection that a slow picture holds. Within its pool, a file that finds its host's connections taken waits
+// for one of them.
 class CurlTransport : public HttpTransport {
  public:
   void Start(HttpRequest request, Promise<HttpResponse> reply) override {
-    (request.Kind == HttpKind::Command ? m_Commands : m_Downloads).Start(std::move(request), std::move(reply));
+    PoolOf(request.Kind).Start(std::move(request), std::move(reply));
   }
 
   void Poll() override {
     m_Commands.Poll();
+    m_Awaited.Poll();
     m_Downloads.Poll();
   }
 
-  bool IsIdle() const override { return m_Commands.IsIdle() && m_Downloads.IsIdle(); }
+  bool IsIdle() const override { return m_Commands.IsIdle() && m_Awaited.IsIdle() && m_Downloads.IsIdle(); }
 
  private:
   // Dozens of files are asked for at once; a connection for each would overflow a small server's queue.
   static constexpr long kDownloadsPerHost = 5;
 
+  Pool& PoolOf(HttpKind kind) {
+    switch (kind) {
+      case HttpKind::Command: return m_Commands;
+      case HttpKind::Awaited: return m_Awaited;
+      case HttpKind::Download: break;
+    }
+    return m_Downloads;
+  }
+
   Library m_Library;
   Pool m_Downloads{kDownloadsPerHost};
+  Pool m_Awaited{kDownloadsPerHost};
   Pool m_Commands{0};
 };
 

@@ -14,11 +14,13 @@ namespace orbit {
 // small enough that reading the worst text of that size into a JSON value stays within a few hundred MiB.
 inline constexpr size_t kLargestReply = 4 << 20;
 
-// Which connections an exchange may take. Downloads go a few at a time to each host, so that dozens of files asked for
-// at once do not overflow a small server's queue; a command goes out at once, on connections of its own, whatever is
-// downloading, so that its time-out counts from when it is asked.
+// Which connections an exchange may take. Files go a few at a time to each host, so that dozens of them asked for at
+// once do not overflow a small server's queue; those that the game waits for before it goes on have connections of
+// their own, so that they never queue behind files that are shown when they come. A command goes out at once, on
+// connections of its own, whatever is downloading, so that its time-out counts from when it is asked.
 enum class HttpKind {
-  Download,  // A file that may be large or slow: art, a picture, a table.
+  Download,  // A file that may be large or slow, and is shown when it comes: art, a picture.
+  Awaited,   // A file that the game waits for before it goes on: a data table.
   Command,   // A short exchange that someone is waiting on.
 };
 
