@@ -22,7 +22,7 @@ EngineOptions WithOwnWindow(EngineOptions options) {
 Game::Game(const Settings& settings, EngineOptions options) : m_Engine(WithOwnWindow(std::move(options))) {
   Settings::Current() = settings;
   Standins::Install({.EntryUrl = ServerSettings().Host(), .Ask = SandboxDialog::Ask});
-  StorageNotice::Listen();
+  StorageNotice::Listen(m_Windows);
   if (settings.HasCheats) Stage::Instance().Root().Add<Cheat>("Cheat");
   if (!settings.StartScene.empty()) SceneManager::Load(settings.StartScene);
 }

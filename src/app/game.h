@@ -14,6 +14,8 @@ class Game {
 
  private:
   Engine m_Engine;
+  // Ends before the engine, whose last save of the stored settings has no window left to open.
+  Owner m_Windows;
 };
 
 }  // namespace orbit

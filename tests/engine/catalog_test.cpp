@@ -1,5 +1,7 @@
 #include "engine/assets/catalog.h"
 
+#include <thread>
+
 #include "engine/assets/sprite_data.h"
 #include "engine/assets/templates.h"
 #include "engine/audio/audio_data.h"
@@ -129,6 +131,30 @@ TEST_F(Assets, ArtAndSoundsThatTheDeviceCannotKeepAreReadFromMemoryAndFetchedOnc
   EXPECT_GT(seconds(sound), 0);
   EXPECT_TRUE(Sprite("card/10"));
   EXPECT_THAT(m_Requests, SizeIs(3));
+}
+
+// Room may be made for the store after a copy has been written on another thread and before its download ends.
+TEST_F(Assets, ArtWhoseCopyIsDroppedAsItsDownloadEndsIsReadFromMemory) {
+  const std::string png = Bitmap(glm::ivec2(16, 8), Rgba(255)).EncodePng();
+  const std::string digest = Digest::ToHex(Digest::Sha256(png));
+  m_List["files"]["atlases/cards.png"] = {{"bytes", png.size()}, {"sha256", digest}};
+  m_Server = [&, list = m_List.dump()](const HttpRequest& request) {
+    return HttpResponse{200, request.Url.ends_with("/catalog.json") ? list : png};
+  };
+  const fs::path copy = m_Folder / "cache" / (digest + ".png");
+  const Task<> download = Catalog::Download("remote");
+  for (int frame = 0; frame < 10 && m_Requests.size() < 2; ++frame) Pass(0.1);
+  // The frame in which the file arrives has the copy written on another thread, and the next ends the download.
+  Pass(0.1);
+  for (int wait = 0; wait < 1000 && !fs::exists(copy); ++wait) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  ASSERT_FALSE(download.IsEnded());
+  Files::MakeRoom();
+  Finish(download);
+  EXPECT_FALSE(fs::exists(copy));
+  EXPECT_EQ(Finish(Catalog::Load<Sprite>("card/2")).Data()->Sheet->Load().Size, glm::ivec2(16, 8));
+  EXPECT_THAT(m_Requests, SizeIs(2));
 }
 
 TEST_F(Assets, AListThatCouldLeadOutOfTheCacheIsRefused) {

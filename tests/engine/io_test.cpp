@@ -153,6 +153,26 @@ TEST_F(Device, ACopyWithoutRoomIsLetGoUntilRoomHasBeenMade) {
   EXPECT_EQ(Files::Read(copy), "face");
 }
 
+// The store makes room on the main thread while pictures and art are written on others.
+TEST_F(Device, ACopyDroppedWhileItIsWrittenIsLetGoWithoutAFailure) {
+  Files::AddCacheFolder(m_Folder / "copies");
+  std::atomic<bool> isWriting = true;
+  std::optional<std::string> failure;
+  std::thread writer([&] {
+    for (int n = 0; n < 300 && !failure; ++n) {
+      try {
+        Files::WriteCopy(m_Folder / "copies" / std::to_string(n), std::string(64 << 10, 'x'));
+      } catch (const std::exception& thrown) {
+        failure = thrown.what();
+      }
+    }
+    isWriting = false;
+  });
+  while (isWriting) Files::MakeRoom();
+  writer.join();
+  EXPECT_EQ(failure, std::nullopt);
+}
+
 TEST_F(Device, OnlyWebAndMailAddressesAreOpened) {
   std::vector<std::string> opened;
   System::SetUrlOpener([&](const std::string& url) { opened.push_back(url); });

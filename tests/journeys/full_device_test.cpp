@@ -46,6 +46,20 @@ TEST_F(FullDevice, AGuestWhoPlaysOnANearlyFullDeviceIsTheSameGuestAtTheNextStart
   EXPECT_THAT(Windows(), Not(testing::Contains("SystemPopup")));
 }
 
+// A switch is kept with the next save, which may be the last one, as the game ends (here with the test) on a device
+// that has filled meanwhile. Nobody is left to tell, and no window can open.
+TEST_F(FullDevice, AGameWhoseLastSaveFindsNoRoomEndsQuietly) {
+  DataFolder();
+  Enter();
+  OpenFromMenu("SettingMenuItem");
+  WaitFor("SettingPopup");
+  LeaveRoom(0);
+  Tap("SettingPopup/Sound/On");
+  Wait(1);
+  EXPECT_THAT(Windows(), Not(testing::Contains("SystemPopup")));
+  EXPECT_FALSE(Stored().contains("Setting_Sound"));
+}
+
 // Only files of others fill the device. Once the player has been told, play goes on in silence, and the first save
 // after room has been made keeps all that was pending.
 class NoRoomAtAll : public FullDevice, public testing::WithParamInterface<std::pair<const char*, const char*>> {};

@@ -23,9 +23,9 @@ Task<> Tell() {
 
 }  // namespace
 
-void Listen() {
+void Listen(const Owner& owner) {
   static std::optional<Task<>> box;
-  Prefs::OnNoRoom().Subscribe(Forever(), [] {
+  Prefs::OnNoRoom().Subscribe(owner, [] {
     if (!box) box = Tell();
   });
 }

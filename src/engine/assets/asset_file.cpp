@@ -74,8 +74,10 @@ Task<> AssetFile::Download() {
   if (!isWritten) {
     Log::Write(Log::Level::Warning,
                "The device has no room for " + m_Origin->Url + ", which is held in memory instead");
-    Hold(std::move(bytes));
   }
+  // Room may have been made for the store since the copy was written, and the copy dropped before it counted.
+  std::error_code ignored;
+  if (!isWritten || !std::filesystem::exists(m_Path, ignored)) Hold(std::move(bytes));
   m_OnDevice = true;
 }
 

@@ -189,6 +189,10 @@ bool WriteCopy(const fs::path& file, std::string_view bytes) {
     const std::scoped_lock lock(GetCaches().Lock);
     GetCaches().LetGo.insert(file);
     return false;
+  } catch (const std::system_error& failure) {
+    // Room was made meanwhile, and the draft or its folder went with the other copies.
+    if (failure.code() == std::errc::no_such_file_or_directory) return false;
+    throw;
   }
 }
 

@@ -34,7 +34,8 @@ void AddCacheFolder(std::filesystem::path folder, std::function<void()> beforeDr
 // Drops the copies in every cache folder. Any thread may write copies meanwhile.
 void MakeRoom();
 // Writes a copy into a cache folder, from any thread. One that the device has no room for is let go: that gives
-// false, and the same file is not tried again until room has been made. Other failures throw.
+// false, and the same file is not tried again until room has been made. One dropped with the others while it was
+// written gives false too. Other failures throw.
 bool WriteCopy(const std::filesystem::path& file, std::string_view bytes);
 // Writes what cannot be fetched again. Where there is no room for it, the copies in the cache folders are dropped
 // first; NoRoom is thrown when even that leaves too little.
