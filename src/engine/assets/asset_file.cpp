@@ -19,11 +19,11 @@ bool Matches(const AssetFile::Origin& origin, std::string_view bytes) {
 
 }  // namespace
 
+// The file is read under the lock too: room is made only once the bytes are held, so a thread that decodes the sheet
+// meanwhile finds either the file or the bytes.
 std::optional<std::string> AssetFile::Memory::Read(const std::filesystem::path& path) const {
-  {
-    const std::scoped_lock lock(Lock);
-    if (Bytes) return *Bytes;
-  }
+  const std::scoped_lock lock(Lock);
+  if (Bytes) return *Bytes;
   return Files::Read(path);
 }
 
