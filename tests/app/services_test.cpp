@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <fstream>
 
 #include "app/services/app_manager.h"
@@ -98,7 +99,8 @@ TEST_F(Services, AProfileThatLeadsNowhereHasNoAddress) {
   EXPECT_EQ(resources.GetProfile(ProfileType::F, "?"), "");
 }
 
-// Each address, given to `open`, opens what it is paired with, or nothing and logs an error when that is empty.
+// Each address, given to `open`, opens what it is paired with, or nothing and logs an error when that is empty. The
+// error is one line of printable ASCII, whatever the address holds.
 void ExpectOpened(LoggedErrors& errors, const std::vector<std::pair<std::string, std::string>>& cases,
                   const std::function<void(const std::string&)>& open) {
   std::vector<std::string> opened;
@@ -106,7 +108,11 @@ void ExpectOpened(LoggedErrors& errors, const std::vector<std::pair<std::string,
   for (const auto& [address, url] : cases) {
     open(address);
     EXPECT_EQ(std::exchange(opened, {}), url.empty() ? std::vector<std::string>{} : std::vector{url}) << address;
-    EXPECT_THAT(errors.Take(), testing::SizeIs(url.empty() ? 1 : 0)) << address;
+    const std::vector<std::string> logged = errors.Take();
+    EXPECT_THAT(logged, testing::SizeIs(url.empty() ? 1 : 0)) << address;
+    for (const std::string& error : logged) {
+      EXPECT_TRUE(std::ranges::all_of(error, [](unsigned char c) { return c >= ' ' && c < 0x7F; })) << error;
+    }
   }
   System::SetUrlOpener(nullptr);
 }
@@ -126,6 +132,7 @@ TEST_F(Services, TheSupportMailGoesToOneBareAddress) {
                 {" help@example.com\n", "mailto:help@example.com"},
                 {"help @example.com", ""},
                 {"help@example.com\nBcc: all@example.com", ""},
+                {"help@example.com?\u0085Bcc: all@example.com", ""},
                 {"help@exa mple.com", ""},
                 {"help.example.com", ""},
                 {"help@@example.com", ""},
@@ -161,6 +168,9 @@ TEST_F(Services, APageOpensOnlyAsAWebPageOrOneBareMailAddress) {
                 {"sms:+15551234", ""},
                 {"--help", ""},
                 {"https://help.example/\nx", ""},
+                {"https://help.example/\x7f", ""},
+                {"javascript:x\u2028error: forged", ""},
+                {"https://help.example/\u0085error: forged", ""},
                 {"", ""}},
                [](const std::string& page) { GameManager::Instance().OpenPage(page); });
 }

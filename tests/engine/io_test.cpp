@@ -176,12 +176,14 @@ TEST_F(Device, ACopyDroppedWhileItIsWrittenIsLetGoWithoutAFailure) {
 TEST_F(Device, OnlyWebAndMailAddressesAreOpened) {
   std::vector<std::string> opened;
   System::SetUrlOpener([&](const std::string& url) { opened.push_back(url); });
-  for (const char* url : {"HTTPS://a.example/?q=$(x)", "mailto:help@a.example", "file:///etc/passwd", "--help", "",
-                          "http://a.example/\nx"}) {
+  for (const char* url : {"HTTPS://a.example/?q=$(x)", "mailto:help@a.example", "https://a.example/espa\u00f1a",
+                          "file:///etc/passwd", "--help", "", "http://a.example/\nx", "http://a.example/\x7f",
+                          "http://a.example/\u0085x", "http://a.example/\u009bx"}) {
     System::OpenUrl(url);
   }
-  EXPECT_THAT(opened, ElementsAre("HTTPS://a.example/?q=$(x)", "mailto:help@a.example"));
-  EXPECT_THAT(m_Errors.Take(), SizeIs(4));
+  EXPECT_THAT(opened,
+              ElementsAre("HTTPS://a.example/?q=$(x)", "mailto:help@a.example", "https://a.example/espa\u00f1a"));
+  EXPECT_THAT(m_Errors.Take(), SizeIs(7));
 }
 
 // The desktop's own opener, here a script that notes what it is given. Without one, the address is logged, not lost.

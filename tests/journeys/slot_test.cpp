@@ -379,6 +379,7 @@ TEST_F(SlotMachine, RewardCountsBeyondAnyRealOnePayNothingOrTheMostACounterHolds
                {"shield", {kMin}, "Shield!"},
                {"bCo3", {kMin}, "0"},
                {"bCo3", {kHuge, kHuge, kHuge}, "9,223,372,036,854,775,807"},
+               {"event", {kLeast}, "+0 Gems"},
                {"event", {kHuge, kHuge}, "+9,223,372,036,854,775,807 Gems"},
                {"event", {kHuge, kLeast, kHuge}, "+9,223,372,036,854,775,806 Gems"},
                {"spin", {kMax}, "+2,147,483,647 Spins"},

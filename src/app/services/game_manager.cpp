@@ -37,8 +37,9 @@ const std::string& GameManager::MarketUrl() const { return Settings::Current().S
 
 namespace {
 
-// Text from the server, quoted so that nothing in it can pass for another line of the log.
-std::string Quoted(const std::string& text) { return Json(text).dump(-1, ' ', false, Json::error_handler_t::replace); }
+// Text from the server, quoted in plain ASCII, so that nothing in it can pass for another line of the log: not a line
+// break, nor one that a terminal reads in UTF-8, such as U+0085 or U+2028.
+std::string Quoted(const std::string& text) { return Json(text).dump(-1, ' ', true, Json::error_handler_t::replace); }
 
 }  // namespace
 

@@ -7,12 +7,25 @@
 
 namespace orbit {
 
+namespace {
+
+// Those below a space, DEL, and those from U+0080 to U+009F as UTF-8 writes them, a 0xC2 before 0x80 to 0x9F.
+bool HasControl(std::string_view text) {
+  for (size_t i = 0; i < text.size(); ++i) {
+    const unsigned char c = text[i], next = i + 1 < text.size() ? text[i + 1] : 0;
+    if (c < ' ' || c == 0x7F || (c == 0xC2 && next >= 0x80 && next < 0xA0)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 bool HasScheme(std::string_view url, std::initializer_list<std::string_view> prefixes) {
   const auto isPrefix = [url](std::string_view prefix) {
     return std::ranges::equal(url.substr(0, prefix.size()), prefix,
                               [](unsigned char given, char wanted) { return std::tolower(given) == wanted; });
   };
-  return std::ranges::any_of(prefixes, isPrefix) && std::ranges::none_of(url, [](unsigned char c) { return c < ' '; });
+  return std::ranges::any_of(prefixes, isPrefix) && !HasControl(url);
 }
 
 namespace {
