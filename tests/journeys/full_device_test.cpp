@@ -67,6 +67,8 @@ class NoRoomAtAll : public FullDevice, public testing::WithParamInterface<std::p
 TEST_P(NoRoomAtAll, TellsThePlayerOnceWhoPlaysOnAndAllIsKeptOnceThereIsRoom) {
   const auto [language, words] = GetParam();
   Files::WriteAtomically(DataFolder() / "prefs.json", Json{{"LanguageCode", language}}.dump());
+  // A server's text table need not hold the client's own words.
+  Server().LeaveOutTexts({"MSG_NO_STORAGE"});
   LeaveRoom(0);
   AllowErrors("The stored settings are not kept");
   WaitFor("SystemPopup");
