@@ -46,10 +46,14 @@ class Start:
         return answer
 
     def wait_for(self, text):
+        """The first state that shows the text, with every error logged while it was awaited: an answer that comes
+        over the network may be logged a frame before the box that tells of it opens."""
+        errors = []
         for _ in range(40):
             state = self.ask("state")
+            errors += state["errors"]
             if text in state["texts"]:
-                return state
+                return {**state, "errors": errors}
             self.ask("wait 0.25")
         raise SystemExit(f"{text!r} never showed: {state}")
 
